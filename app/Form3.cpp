@@ -1,0 +1,234 @@
+#include "Form3.h"
+
+#include "MakerCredits.h"
+#include "QuitProgram.h"
+#include "Screens.h"
+#include "data/Module1.h"
+#include "platform/Hooks.h"
+#include "platform/Line.h"
+#include "platform/Text.h"
+#include "reader/Form2.h"
+#include "search/Form1.h"
+#include "ui/LabelButton.h"
+#include "ui/Look.h"
+#include "ui/Twips.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+
+namespace app {
+
+namespace {
+
+using platform::Icon;
+using platform::text::kCrLf;
+using namespace ui::look;
+
+struct Command {
+    const char16_t* caption;
+    int shapeTop;
+    const char16_t* tooltip;
+    QStringView hover;
+};
+
+const std::array<Command, 4> kCommands = {{
+    {u"Search in Holy Quran", 2880, nullptr,
+     u"Search any word or phrase in the Holy Quran. "
+     u"You can also search in a specific surat for a faster search. "
+     u"Options of Case Sensitive and Case Insensitive are also provided. "
+     u"You can save the result to a text file also."},
+    {u"View Surat or Ayat !", 3960, nullptr,
+     u"View complete Surats of the Holy Quran in this section. "
+     u"You can also view a specific Ayat easily just by selecting the surat and entering "
+     u"the Ayat Number. Moreover you can also save the results afterwards..."},
+    {u"About This Software", 5040, u"About This Software.", u"Read about me and this software."},
+    {u"Quit This Program", 6120, u"Quit This Program.", u"Click to quit this program."},
+}};
+
+// "Idris Valemont" becomes "I d r i s   V a l e m o n t".
+QString spacedOut(QStringView name) {
+    QStringList words;
+    for (QStringView word : name.split(u' ', Qt::SkipEmptyParts)) {
+        QStringList letters;
+        for (QChar letter : word) {
+            letters << QString(letter);
+        }
+        words << letters.join(u' ');
+    }
+    return words.join(QStringLiteral("   "));
+}
+
+QString caption() {
+    return u" Mirvane v2.0" + QString(36, u' ') + u"[Coded by :" + QString(3, u' ') +
+           spacedOut(credits::kDeveloperName) + u']';
+}
+
+// A horizontal or vertical line from one point to another, given in twips.
+void addLine(QWidget* parent, const QColor& color, int x1, int y1, int x2, int y2) {
+    auto* line = new platform::Line(color, parent);
+    const QPoint from(ui::twipsToPixelsX(x1), ui::twipsToPixelsY(y1));
+    const QPoint to(ui::twipsToPixelsX(x2), ui::twipsToPixelsY(y2));
+    line->setGeometry(QRect(from, to).normalized() | QRect(from, QSize(1, 1)));
+}
+
+QLabel* addPicture(QWidget* parent, const QString& resource, int left, int top) {
+    auto* picture = new QLabel(parent);
+    const QPixmap pixmap(resource);
+    picture->setPixmap(pixmap);
+    picture->move(ui::twipsToPixelsX(left), ui::twipsToPixelsY(top));
+    picture->resize(pixmap.size());
+    return picture;
+}
+
+bool isOrdinaryFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && !info.isHidden();
+}
+
+}  // namespace
+
+Form3::Form3(QWidget* parent) : platform::Screen(parent) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(caption());
+    setWindowIcon(QIcon(QStringLiteral(":/mirvane/mirvane.ico")));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(ui::twipsSize(10635, 8115));
+    setBackground(this, kScreenBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    buildPictures();
+    buildHeadings();
+    buildFooter();
+    buildCommands();
+}
+
+void Form3::buildPictures() {
+    addPicture(this, QStringLiteral(":/mirvane/heading.jpg"), 3240, 0)
+        ->setObjectName(QStringLiteral("Image1"));
+    addPicture(this, QStringLiteral(":/mirvane/banner.gif"), 0, 720)
+        ->setObjectName(QStringLiteral("Image2"));
+}
+
+void Form3::buildHeadings() {
+    const QColor lineColor = palette().color(QPalette::WindowText);
+    QLabel* menu = makeLabel(QStringLiteral("Menu :"), arial(12, true), kNavy, this);
+    menu->setObjectName(QStringLiteral("Label2"));
+    menu->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ui::placeTwips(menu, 600, 2040, 3135, 255);
+    addLine(this, lineColor, 1800, 2280, 2520, 2280);
+
+    QLabel* description = makeLabel(QStringLiteral("Description :"), arial(12, true), kNavy, this);
+    description->setObjectName(QStringLiteral("Label1"));
+    description->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ui::placeTwips(description, 5760, 2040, 3135, 255);
+    addLine(this, lineColor, 6600, 2280, 8040, 2280);
+    addLine(this, kNavy, 4560, 2520, 4560, 6480);
+
+    lblDescription = new QLabel(this);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblDescription->setFont(arial(12));
+    lblDescription->setTextFormat(Qt::PlainText);
+    lblDescription->setWordWrap(true);
+    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDescription->setFrameShape(QFrame::Box);
+    lblDescription->setLineWidth(1);
+    QPalette palette = lblDescription->palette();
+    palette.setColor(QPalette::Window, kResultsBackground);
+    palette.setColor(QPalette::WindowText, this->palette().color(QPalette::WindowText));
+    lblDescription->setPalette(palette);
+    lblDescription->setAutoFillBackground(true);
+    ui::placeTwips(lblDescription, 5520, 2760, 4455, 3735);
+}
+
+void Form3::buildFooter() {
+    const QColor lineColor = palette().color(QPalette::WindowText);
+    // Runs 45 twips past the right edge, as drawn; the window clips it.
+    addLine(this, lineColor, 0, 7440, 10680, 7440);
+    const struct {
+        const char* name;
+        QString text;
+        int left;
+        int width;
+    } footer[] = {
+        {"Label3", u"Developed by : " + credits::kDeveloperName, 600, 3015},
+        {"Label4", u"Company Name : " + credits::kCompanyName, 3960, 2415},
+        {"Label5", u"Company Web : " + credits::kCompanyWeb, 6840, 3135},
+    };
+    for (const auto& item : footer) {
+        QLabel* label = makeLabel(item.text, arial(9.75), kNavy, this);
+        label->setObjectName(QLatin1String(item.name));
+        ui::placeTwips(label, item.left, 7680, item.width, 255);
+    }
+    addLine(this, lineColor, 3960, 7920, 6240, 7920);
+}
+
+void Form3::buildCommands() {
+    for (int i = 0; i < 4; ++i) {
+        const Command& command = kCommands[i];
+        auto* button = new ui::LabelButton(i, QString::fromUtf16(command.caption), this);
+        button->setObjectName(QStringLiteral("CommandButton_%1").arg(i));
+        button->shape()->setObjectName(QStringLiteral("Shape_%1").arg(i));
+        button->placeTwips(600, command.shapeTop, 3135);
+        if (command.tooltip != nullptr) {
+            button->setToolTip(QString::fromUtf16(command.tooltip));
+        }
+        connect(button, &ui::LabelButton::clicked, this, &Form3::CommandButton_Click);
+        connect(button, &ui::LabelButton::pointerMoved, this, &Form3::CommandButton_MouseMove);
+        CommandButton[i] = button;
+    }
+}
+
+void Form3::load() {
+    lblDescription->setText(
+        kCrLf + u" Move your cursor on any of the menu items to show its description.");
+    Module1::DatabasePath =
+        platform::hooks().applicationFolder() + QDir::separator() + u"quran.txt";
+    if (!isOrdinaryFile(Module1::DatabasePath)) {
+        refuse(u"Sorry ! The Quran database is missing." + kCrLf +
+               u"Please re-download this product from " + credits::kCompanyWeb);
+    }
+    if (instanceLock_.heldByAnother()) {
+        refuse(QStringLiteral("Sorry ! Another instance of this application is already running."));
+    }
+    Module1::FillSuratNames();
+    loadOtherScreens();
+}
+
+void Form3::refuse(const QString& message) {
+    platform::hooks().messageBox(message, Icon::Critical, QStringLiteral("Error !"));
+    delete form3;  // this screen: nothing of it is touched from here on
+    form3 = nullptr;
+    platform::hooks().endProgram();
+}
+
+void Form3::mouseMoveEvent(QMouseEvent*) { lblDescription->clear(); }
+
+void Form3::CommandButton_MouseMove(int index) {
+    lblDescription->setText(kCrLf + kCommands[index].hover);
+}
+
+void Form3::CommandButton_Click(int index) {
+    if (index == 0) {
+        hide();
+        form1->showScreen();
+    } else if (index == 1) {
+        hide();
+        form2->showScreen();
+    } else if (index == 2) {
+        platform::hooks().messageBox(
+            u"Search and View any Surat or Ayat in the Holy Quran. " + kCrLf + u"Developed by : " +
+                credits::kDeveloperName + kCrLf + u"Date Completed : Nov 04, 2007" + kCrLf +
+                u"Company Name : " + credits::kCompanyName + kCrLf + u"Company Web : " +
+                credits::kCompanyWeb + kCrLf + u"Email ID : " + credits::kEmail + kCrLf +
+                u"Personal Web : " + credits::kPersonalWeb,
+            Icon::Information, QStringLiteral("About This Software !"));
+    } else if (index == 3) {
+        Module1::QuitProgram();
+    }
+}
+
+}  // namespace app

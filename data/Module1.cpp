@@ -1,0 +1,21 @@
+#include "Module1.h"
+
+#include "SuratCatalogue.h"
+#include "platform/Text.h"
+
+namespace Module1 {
+
+std::array<QString, 115> SuratNames;
+QString DatabasePath;
+
+void FillSuratNames() {
+    for (std::size_t i = 1; i <= data::kSuratEntries.size(); ++i) {
+        SuratNames[i] = data::kSuratEntries[i - 1].toString();
+    }
+}
+
+QString GetSuratCode(QString entry) {
+    return platform::text::left(platform::text::trim(entry), 3).toString();
+}
+
+}  // namespace Module1

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The program-wide catalogue and database path, and the surat-code helper.
+namespace Module1 {
+
+// Indices 1 to 114; element 0 is never used. Filled once at start-up.
+extern std::array<QString, 115> SuratNames;
+// The full path of quran.txt, set once at start-up.
+extern QString DatabasePath;
+
+// Fills SuratNames(1..114) in ascending order from the catalogue.
+void FillSuratNames();
+
+// The first three characters of the entry once trimmed of spaces (all of it when shorter).
+[[nodiscard]] QString GetSuratCode(QString entry);
+
+}  // namespace Module1

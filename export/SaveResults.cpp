@@ -1,0 +1,46 @@
+#include "SaveResults.h"
+
+#include "platform/CommonDialog.h"
+#include "platform/Hooks.h"
+#include "platform/RichTextBox.h"
+#include "platform/RuntimeError.h"
+#include "platform/Text.h"
+#include "platform/TextFileWriter.h"
+
+namespace exporting {
+
+using platform::Icon;
+using platform::text::kQuote;
+
+void SaveResults(const platform::RichTextBox& results, platform::CommonDialog& dialog) {
+    if (platform::text::trim(results.text()).isEmpty()) {
+        platform::hooks().messageBox(QStringLiteral("There is nothing in the results box to save !"),
+                                     Icon::Information, QStringLiteral("Mirvane"));
+        return;
+    }
+    dialog.setFileName(QString());
+    dialog.showSave();
+    QString path = platform::text::trim(dialog.fileName());
+    if (path.isEmpty()) {
+        return;
+    }
+    if (platform::text::lower(platform::text::right(path, 4).toString()) != u".txt") {
+        path += u".txt";
+    }
+    // The file is written on its own, not under file number 1, so a lookup that holds the
+    // database open never makes a save fail; and a failure is told, never taken for success.
+    try {
+        platform::printLineToFile(path, results.text());
+    } catch (const platform::RuntimeError& error) {
+        platform::hooks().messageBox(QStringLiteral("Sorry ! The result could not be saved to ") +
+                                         kQuote + path + kQuote + u" !" + platform::text::kCrLf +
+                                         error.reason(),
+                                     Icon::Critical, QStringLiteral("Error !"));
+        return;
+    }
+    platform::hooks().messageBox(QStringLiteral("The result has been saved successfully to ") +
+                                     kQuote + path + kQuote,
+                                 Icon::Information, QStringLiteral("Result Saved !"));
+}
+
+}  // namespace exporting

@@ -1,0 +1,19 @@
+#include "CommonDialog.h"
+
+#include "Hooks.h"
+
+#include <utility>
+
+namespace platform {
+
+CommonDialog::CommonDialog(QString title, QString filter, QObject* parent)
+    : QObject(parent), title_(std::move(title)), filter_(std::move(filter)) {}
+
+void CommonDialog::showSave() {
+    const QString chosen = hooks().saveFileName(title_, filter_, fileName_);
+    if (!chosen.isEmpty()) {
+        fileName_ = chosen;
+    }
+}
+
+}  // namespace platform

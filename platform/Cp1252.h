@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QStringView>
+
+#include <array>
+
+namespace platform::cp1252 {
+
+// Every byte maps to one character; the five bytes the code page leaves undefined map to the C1
+// control of the same value, so that any file decodes and encodes back unchanged.
+extern const std::array<char16_t, 256> kToUnicode;
+
+inline QChar decode(unsigned char byte) { return QChar(kToUnicode[byte]); }
+
+// One byte per character; "?" for a character (or surrogate pair) the code page cannot hold.
+[[nodiscard]] QByteArray encode(QStringView text);
+
+}  // namespace platform::cp1252

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+enum class Icon { Information, Critical };
+
+// Everything the program asks of its user and of the process goes through here, so that tests can
+// answer a box, pick a file, click in the middle of a scan or watch the program end.
+class Hooks {
+public:
+    virtual ~Hooks() = default;
+    // Modal, one OK button; returns when dismissed.
+    virtual void messageBox(const QString& text, Icon icon, const QString& caption) = 0;
+    // The modal Save dialog; an empty text when the user cancels.
+    virtual QString saveFileName(const QString& title, const QString& filter,
+                                 const QString& initialName) = 0;
+    virtual void beep() = 0;
+    // Lets all pending interface events run, then returns.
+    virtual void yield() = 0;
+    // Ends the process at once: no further handler runs and open files are closed.
+    [[noreturn]] virtual void endProgram() = 0;
+    // The folder holding the executable, without a trailing separator.
+    virtual QString applicationFolder() = 0;
+};
+
+Hooks& hooks();
+// Installs h (not owned) and returns the hooks it replaces.
+Hooks* setHooks(Hooks* h);
+
+}  // namespace platform

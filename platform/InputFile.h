@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Cp1252.h"
+
+#include <QByteArray>
+#include <QFile>
+
+namespace platform {
+
+// Sequential 8-bit text input under file number 1, the program's only file number: while one file is
+// open under it, opening another fails. Reads through a buffer and hands out one character at a time.
+class InputFile {
+public:
+    // Throws RuntimeError when file number 1 is in use or the file cannot be opened.
+    explicit InputFile(const QString& path);
+    // Releases file number 1 if this file still holds it, on every way out of a scan.
+    ~InputFile();
+    Q_DISABLE_COPY_MOVE(InputFile)
+
+    // Throws RuntimeError when the file cannot be read.
+    [[nodiscard]] bool atEnd() { return pos_ == len_ && !refill(); }
+    // Call only after atEnd() has answered false.
+    [[nodiscard]] QChar readChar() {
+        return cp1252::decode(static_cast<unsigned char>(buffer_[pos_++]));
+    }
+
+    void close();
+
+private:
+    bool refill();
+
+    QFile file_;
+    QByteArray buffer_;
+    qsizetype pos_ = 0;
+    qsizetype len_ = 0;
+};
+
+// Closes whatever is open under file number 1.
+void closeAllFiles();
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#include "Line.h"
+
+#include <QPainter>
+
+namespace platform {
+
+Line::Line(const QColor& color, QWidget* parent) : QWidget(parent), color_(color) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), color_);
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#include "QtHooks.h"
+
+#include "InputFile.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+QtHooks realHooks;
+Hooks* current = &realHooks;
+
+// "Text Files|*.txt|All|*.*" is the old dialogs' filter form; Qt wants "Text Files (*.txt);;All (*.*)".
+QString qtFilter(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        entries << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(u';', u' ') + u')';
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+}  // namespace
+
+Hooks& hooks() { return *current; }
+
+Hooks* setHooks(Hooks* h) {
+    Hooks* previous = current;
+    current = h ? h : &realHooks;
+    return previous;
+}
+
+void QtHooks::messageBox(const QString& text, Icon icon, const QString& caption) {
+    QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information,
+                    caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+QString QtHooks::saveFileName(const QString& title, const QString& filter,
+                              const QString& initialName) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, initialName,
+                                        qtFilter(filter));
+}
+
+void QtHooks::beep() { QApplication::beep(); }
+
+void QtHooks::yield() { QCoreApplication::processEvents(); }
+
+void QtHooks::endProgram() {
+    closeAllFiles();
+    std::exit(0);
+}
+
+QString QtHooks::applicationFolder() { return QCoreApplication::applicationDirPath(); }
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace platform {
+
+// The results box: shows plain text, wraps at word boundaries, scrolls vertically, is read-only but
+// selectable and copyable. text() returns exactly what setText() was given, CR LF intact.
+class RichTextBox : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+
+    [[nodiscard]] const QString& text() const { return text_; }
+    void setText(const QString& text);
+
+signals:
+    void textSet();
+
+private:
+    QString text_;
+};
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include "Text.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace platform::text {
+
+namespace {
+
+// Accepted: optional spaces, an optional sign, digits with an optional decimal point (or a point
+// followed by digits), an optional exponent (e or E, optional sign, digits), optional spaces.
+// Refused, since they could be misread: thousands separators, currency signs, other locales'
+// decimal commas, hexadecimal, tabs, "inf" and "nan", and numbers too large to hold.
+const QRegularExpression& numberPattern() {
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(\A *[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)? *\z)"));
+    return pattern;
+}
+
+double readNumber(const QString& s, bool* ok = nullptr) { return trim(s).toDouble(ok); }
+
+}  // namespace
+
+QString trim(const QString& s) {
+    qsizetype first = 0;
+    qsizetype last = s.size();
+    while (first < last && s[first] == u' ') {
+        ++first;
+    }
+    while (last > first && s[last - 1] == u' ') {
+        --last;
+    }
+    return s.mid(first, last - first);
+}
+
+QString lower(const QString& s) { return s.toLower(); }
+
+qsizetype inStr(QStringView s, QStringView what, Compare compare) {
+    const Qt::CaseSensitivity cs =
+        compare == Compare::Binary ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    return s.indexOf(what, 0, cs) + 1;
+}
+
+bool isNumeric(const QString& s) {
+    if (!numberPattern().match(s).hasMatch()) {
+        return false;
+    }
+    bool ok = false;
+    return std::isfinite(readNumber(s, &ok)) && ok;
+}
+
+QString format000(const QString& s) {
+    double rounded = std::round(readNumber(s));
+    if (rounded == 0.0) {
+        rounded = 0.0;  // no "-000" for a negative fraction that rounds to zero
+    }
+    QString digits = QString::number(std::fabs(rounded), 'f', 0);
+    if (digits.size() < 3) {
+        digits.prepend(QString(3 - digits.size(), u'0'));
+    }
+    return rounded < 0 ? u'-' + digits : digits;
+}
+
+QString decimal(qint64 n) { return QString::number(n); }
+
+}  // namespace platform::text

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace draw {
+
+// Writes a picture as a single-image GIF89a file: a global colour table of up to 256 colours
+// chosen from the picture, and its LZW-compressed indices.
+class GifWriter {
+public:
+    static bool write(const QString& path, const QImage& image);
+};
+
+}  // namespace draw

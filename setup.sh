@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Sets Mirvane up on Debian 12 and then starts it, or runs the test suite:
+#   ./setup.sh         install what is missing, build, make the database, start the program
+#   ./setup.sh test    the same set-up, then the whole test suite (offscreen, no display needed)
+# Running it again installs nothing new and rebuilds only what changed.
+set -euo pipefail
+cd "$(dirname "$0")"
+mode=${1:-run}
+build=build
+
+packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev libbenchmark-dev
+          fonts-liberation fonts-dejavu-core)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+if ((${#missing[@]})); then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The translation comes pinned from package-lock.json; reinstall only when the lock changed.
+if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+    npm ci --no-audit --no-fund --ignore-scripts
+fi
+
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" --parallel "$(nproc)"
+
+case "$mode" in
+    run)
+        exec "$build/bin/mirvane"
+        ;;
+    test)
+        QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+        ;;
+    *)
+        echo "usage: $0 [test]" >&2
+        exit 2
+        ;;
+esac

@@ -1,0 +1,103 @@
+#include "Fixture.h"
+#include "data/RecordScan.h"
+#include "platform/InputFile.h"
+#include "platform/RuntimeError.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using data::ScanRecords;
+using data::Step;
+
+class RecordScanTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString fixture(const QByteArray& bytes) {
+        return testsupport::writeFile(dir.filePath(QStringLiteral("quran.txt")), bytes);
+    }
+
+    QStringList scan(const QString& path) {
+        QStringList records;
+        ScanRecords(path, [&](const QString& record) {
+            records << record;
+            return Step::GoOn;
+        });
+        return records;
+    }
+
+private slots:
+    void scan_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("records");
+        QTest::newRow("empty file") << QByteArray() << QStringList();
+        QTest::newRow("no #") << QByteArray("001.001 text") << QStringList();
+        QTest::newRow("only #") << QByteArray("#") << QStringList{QString()};
+        QTest::newRow("two records") << QByteArray("001.001 a#001.002 b#")
+                                     << QStringList{u"001.001 a"_qs, u"001.002 b"_qs};
+        QTest::newRow("tail without # is dropped")
+            << QByteArray("001.001 a#001.002 b") << QStringList{u"001.001 a"_qs};
+        QTest::newRow("## makes an empty record")
+            << QByteArray("001.001 a##002.001 b#")
+            << QStringList{u"001.001 a"_qs, QString(), u"002.001 b"_qs};
+        QTest::newRow("line breaks stay in the record")
+            << QByteArray("001.001 a\r\nb\r\n#\n001.002 c\r#")
+            << QStringList{u"001.001 a\r\nb\r\n"_qs, u"\n001.002 c\r"_qs};
+        QTest::newRow("NUL bytes are characters")
+            << QByteArray("001.001 a\0b#", 12) << QStringList{QStringView(u"001.001 a\0b", 11).toString()};
+        QTest::newRow("Windows-1252 bytes")
+            << QByteArray("001.001 \x80\x81\xE9\xFF#")
+            << QStringList{u"001.001 \u20AC\u0081\u00E9\u00FF"_qs};
+    }
+    void scan() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, records);
+        QCOMPARE(scan(fixture(bytes)), records);
+    }
+
+    void scan_stepStops_restIsNotRead() {
+        int seen = 0;
+        ScanRecords(fixture("a#b#c#"), [&](const QString&) {
+            ++seen;
+            return seen == 2 ? Step::Stop : Step::GoOn;
+        });
+        QCOMPARE(seen, 2);
+        platform::InputFile next(dir.filePath(QStringLiteral("quran.txt")));  // number 1 is free
+    }
+
+    void scan_largeRecord_deliveredWhole() {
+        const QByteArray big(50 * 1024 * 1024, 'x');
+        const QStringList records = scan(fixture("001.001 " + big + "#tail"));
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].size(), big.size() + 8);
+    }
+
+    void scan_missingOrFolder_throwsAndLeavesNumberFree() {
+        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, scan(dir.filePath(u"none.txt"_qs)));
+        QVERIFY(QDir(dir.path()).mkdir(u"folder.txt"_qs));
+        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, scan(dir.filePath(u"folder.txt"_qs)));
+        platform::InputFile next(fixture("a#"));
+    }
+
+    void scan_failureInStep_releasesFile() {
+        const QString path = fixture("a#b#");
+        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, ScanRecords(path, [](const QString&) {
+                                     throw platform::RuntimeError(u"step failed"_qs);
+                                     return Step::GoOn;
+                                 }));
+        QCOMPARE(scan(path).size(), 2);
+    }
+
+    void scan_whileAnotherHoldsNumber1_failsAndLeavesItOpen() {
+        const QString path = fixture("a#b#");
+        platform::InputFile holder(path);
+        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, scan(path));
+        QVERIFY(!holder.atEnd());
+        QCOMPARE(holder.readChar(), QChar(u'a'));
+    }
+};
+
+QTEST_APPLESS_MAIN(RecordScanTest)
+#include "tst_recordscan.moc"

@@ -1,0 +1,145 @@
+#include "FakeHooks.h"
+#include "Fixture.h"
+#include "export/SaveResults.h"
+#include "platform/CommonDialog.h"
+#include "platform/InputFile.h"
+#include "platform/RichTextBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using platform::Icon;
+using testsupport::Box;
+using testsupport::FakeHooks;
+
+class SaveResultsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    platform::CommonDialog dialog{u"Enter a file name to store the results in it :"_qs,
+                                  u"Text Files|*.txt"_qs};
+
+    static Box saved(const QString& path) {
+        return {u"The result has been saved successfully to \""_qs + path + u'"', Icon::Information,
+                u"Result Saved !"_qs};
+    }
+
+    void save(FakeHooks& hooks, const QString& text, const QString& answer) {
+        platform::RichTextBox box;
+        box.setText(text);
+        hooks.saveAnswers = {answer};
+        exporting::SaveResults(box, dialog);
+    }
+
+private slots:
+    void save_blankBox_saysNothingToSave() {
+        for (const QString& text : {QString(), u"   "_qs}) {
+            FakeHooks hooks;
+            save(hooks, text, dir.filePath(u"x.txt"_qs));
+            QCOMPARE(hooks.boxes, (QList<Box>{{u"There is nothing in the results box to save !"_qs,
+                                               Icon::Information, u"Mirvane"_qs}}));
+            QVERIFY(hooks.saveRequests.isEmpty());
+        }
+        QVERIFY(!QFile::exists(dir.filePath(u"x.txt"_qs)));
+    }
+
+    void save_dialogOffersNoNameAndCancelEndsSilently() {
+        FakeHooks hooks;
+        dialog.setFileName(u"previous.txt"_qs);
+        save(hooks, u"text"_qs, u""_qs);
+        QCOMPARE(hooks.saveRequests.size(), 1);
+        QCOMPARE(hooks.saveRequests[0].title, u"Enter a file name to store the results in it :"_qs);
+        QCOMPARE(hooks.saveRequests[0].filter, u"Text Files|*.txt"_qs);
+        QCOMPARE(hooks.saveRequests[0].initialName, QString());
+        QVERIFY(hooks.boxes.isEmpty());
+    }
+
+    void save_names_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("suffix added") << "results" << "results.txt";
+        QTest::newRow("upper-case suffix kept") << "Results.TXT" << "Results.TXT";
+        QTest::newRow("mixed-case suffix kept") << "a.TxT" << "a.TxT";
+        QTest::newRow("other suffix") << "results.text" << "results.text.txt";
+        QTest::newRow("one letter") << "a" << "a.txt";
+        QTest::newRow("spaces trimmed") << "  b.txt  " << "b.txt";
+        QTest::newRow("spaces, quotes, accents, dash") << "-my \"r\u00e9sum\u00e9\" 1" << "-my \"r\u00e9sum\u00e9\" 1.txt";
+    }
+    void save_names() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        FakeHooks hooks;
+        const QString leadingSpaces = chosen.startsWith(u' ') ? u"  "_qs : QString();
+        const QString answer = leadingSpaces + dir.path() + u'/' + chosen.trimmed() +
+                               (chosen.endsWith(u' ') ? u"  "_qs : QString());
+        save(hooks, u"x"_qs, answer);
+        const QString path = dir.path() + u'/' + written;
+        QCOMPARE(hooks.boxes, QList<Box>{saved(path)});
+        QVERIFY(QFile::exists(path));
+    }
+
+    void save_contents_areBoxTextPlusCrLfInWindows1252() {
+        FakeHooks hooks;
+        const QString path = testsupport::writeFile(dir.filePath(u"c.txt"_qs),
+                                                    QByteArray(5000, 'o'));  // longer than new
+        save(hooks, u"\r\n\r\n001.001 caf\u00e9 \u20ac \u0627\r\n"_qs, path);
+        QCOMPARE(testsupport::readFile(path), QByteArray("\r\n\r\n001.001 caf\xe9 \x80 ?\r\n\r\n"));
+    }
+
+    void save_whileDatabaseIsOpen_stillSaves() {
+        FakeHooks hooks;
+        const QString database = testsupport::writeFile(dir.filePath(u"db.txt"_qs), "a#");
+        platform::InputFile scan(database);
+        const QString path = dir.filePath(u"during.txt"_qs);
+        save(hooks, u"kept"_qs, path);
+        QCOMPARE(testsupport::readFile(path), QByteArray("kept\r\n"));
+        QVERIFY(!scan.atEnd());
+    }
+
+    void save_failures_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("a folder") << "folder.txt";
+        QTest::newRow("no such folder") << "missing/x.txt";
+        QTest::newRow("disk full") << "full.txt";
+    }
+    void save_failures() {
+        QFETCH(QString, chosen);
+        QDir(dir.path()).mkdir(u"folder.txt"_qs);
+        QFile::link(u"/dev/full"_qs, dir.filePath(u"full.txt"_qs));
+        FakeHooks hooks;
+        const QString path = dir.filePath(chosen);
+        save(hooks, u"text"_qs, path);
+        QCOMPARE(hooks.boxes.size(), 1);
+        QCOMPARE(hooks.boxes[0].icon, Icon::Critical);
+        QCOMPARE(hooks.boxes[0].caption, u"Error !"_qs);
+        QVERIFY2(hooks.boxes[0].text.startsWith(u"Sorry ! The result could not be saved to \""_qs +
+                                                path + u"\" !\r\n"_qs),
+                 qPrintable(hooks.boxes[0].text));
+    }
+
+    void save_failedWrite_leavesExistingFileWhole() {
+        const QString path = testsupport::writeFile(dir.filePath(u"keep.txt"_qs), "old contents");
+        FakeHooks hooks;
+        const auto seen = testsupport::runInChild(hooks, [&] {
+            // Files may grow to 1 KiB only: the new, larger text cannot be written.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{1024, 1024};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            save(hooks, QString(4096, u'n'), path);
+        });
+        QVERIFY(!seen.ended);
+        QCOMPARE(seen.boxes.size(), 1);
+        QCOMPARE(seen.boxes[0].icon, Icon::Critical);
+        QCOMPARE(testsupport::readFile(path), QByteArray("old contents"));
+        QCOMPARE(QDir(dir.path()).entryList({u"keep.txt*"_qs}, QDir::Files | QDir::Hidden),
+                 QStringList{u"keep.txt"_qs});
+    }
+};
+
+QTEST_MAIN(SaveResultsTest)
+#include "tst_saveresults.moc"

@@ -1,0 +1,118 @@
+#include "platform/Cp1252.h"
+#include "platform/Text.h"
+
+#include <QTest>
+
+using namespace platform::text;
+
+class TextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void trim_onlySpaces() {
+        QCOMPARE(trim(QStringLiteral("  a b  ")), QStringLiteral("a b"));
+        QCOMPARE(trim(QStringLiteral("\ta\t")), QStringLiteral("\ta\t"));
+        QCOMPARE(trim(QStringLiteral("    ")), QString());
+    }
+
+    void leftRight_shorterText_givesWhole() {
+        QCOMPARE(left(u"ab", 3), QStringView(u"ab"));
+        QCOMPARE(right(u"ab", 4), QStringView(u"ab"));
+        QCOMPARE(right(u"file.txt", 4), QStringView(u".txt"));
+    }
+
+    void inStr_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("binary");
+        QTest::addColumn<int>("position");
+        QTest::newRow("exact hit") << "In the name" << "the" << true << 4;
+        QTest::newRow("case differs, binary") << "THE" << "the" << true << 0;
+        QTest::newRow("case differs, text") << "THE" << "the" << false << 1;
+        QTest::newRow("non-ASCII letters, text") << u"ÉCOLE Straße"_qs << u"école"_qs << false << 1;
+        QTest::newRow("greek, text") << u"ΣΟΦΙΑ"_qs << u"σοφια"_qs << false << 1;
+        QTest::newRow("none") << "abc" << "x" << false << 0;
+        QTest::newRow("hash never in a record") << "a#b" << "#" << true << 2;
+    }
+    void inStr() {
+        QFETCH(QString, text);
+        QFETCH(QString, what);
+        QFETCH(bool, binary);
+        QFETCH(int, position);
+        QCOMPARE(platform::text::inStr(text, what, binary ? Compare::Binary : Compare::Text),
+                 position);
+    }
+
+    void numeric_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("numeric");
+        QTest::addColumn<QString>("formatted");
+        QTest::newRow("20") << "20" << true << "020";
+        QTest::newRow("7") << "7" << true << "007";
+        QTest::newRow("07") << "07" << true << "007";
+        QTest::newRow("7.5 rounds up") << "7.5" << true << "008";
+        QTest::newRow("2.5 away from zero") << "2.5" << true << "003";
+        QTest::newRow("-2.5 away from zero") << "-2.5" << true << "-003";
+        QTest::newRow("1e2") << "1e2" << true << "100";
+        QTest::newRow("1e3") << "1e3" << true << "1000";
+        QTest::newRow("0") << "0" << true << "000";
+        QTest::newRow("-1") << "-1" << true << "-001";
+        QTest::newRow("+5") << "+5" << true << "005";
+        QTest::newRow("surrounding spaces") << " 7 " << true << "007";
+        QTest::newRow(".5") << ".5" << true << "001";
+        QTest::newRow("5.") << "5." << true << "005";
+        QTest::newRow("-0.4 is zero") << "-0.4" << true << "000";
+        QTest::newRow("999") << "999" << true << "999";
+        QTest::newRow("abc") << "abc" << false << "";
+        QTest::newRow("empty") << "" << false << "";
+        QTest::newRow("spaces") << "   " << false << "";
+        QTest::newRow("sign alone") << "-" << false << "";
+        QTest::newRow("point alone") << "." << false << "";
+        QTest::newRow("comma decimal") << "7,5" << false << "";
+        QTest::newRow("thousands") << "1,000" << false << "";
+        QTest::newRow("hex") << "&H1F" << false << "";
+        QTest::newRow("currency") << "$5" << false << "";
+        QTest::newRow("tab") << "\t5" << false << "";
+        QTest::newRow("inner space") << "1 2" << false << "";
+        QTest::newRow("inf") << "inf" << false << "";
+        QTest::newRow("overflow") << "1e999" << false << "";
+        QTest::newRow("exponent without digits") << "1e" << false << "";
+    }
+    void numeric() {
+        QFETCH(QString, text);
+        QFETCH(bool, numeric);
+        QFETCH(QString, formatted);
+        QCOMPARE(isNumeric(text), numeric);
+        if (numeric) {
+            QCOMPARE(format000(text), formatted);
+        }
+    }
+
+    void cp1252_everyByte_roundTrips() {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b) {
+            all.append(static_cast<char>(b));
+        }
+        QString decoded;
+        for (char b : all) {
+            decoded.append(platform::cp1252::decode(static_cast<unsigned char>(b)));
+        }
+        QCOMPARE(decoded.size(), 256);
+        QCOMPARE(decoded[0x80], QChar(0x20AC));
+        QCOMPARE(decoded[0x81], QChar(0x0081));
+        QCOMPARE(decoded[0x8D], QChar(0x008D));
+        QCOMPARE(decoded[0x8F], QChar(0x008F));
+        QCOMPARE(decoded[0x90], QChar(0x0090));
+        QCOMPARE(decoded[0x9D], QChar(0x009D));
+        QCOMPARE(decoded[0x9F], QChar(0x0178));
+        QCOMPARE(decoded[0xE9], QChar(0x00E9));
+        QCOMPARE(platform::cp1252::encode(decoded), all);
+    }
+
+    void cp1252_unmappable_becomesOneQuestionMark() {
+        QCOMPARE(platform::cp1252::encode(u"a\u0627b\U0001F600c"), QByteArray("a?b?c"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TextTest)
+#include "tst_text.moc"

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/Hooks.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace testsupport {
+
+struct Box {
+    QString text;
+    platform::Icon icon;
+    QString caption;
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
+struct SaveRequest {
+    QString title;
+    QString filter;
+    QString initialName;
+};
+
+// Stands in for the user and the process while alive: records every box, answers the Save dialog
+// from a script, and runs an action at the N-th yield as if the user clicked just then.
+class FakeHooks final : public platform::Hooks {
+public:
+    FakeHooks();
+    ~FakeHooks() override;
+    Q_DISABLE_COPY_MOVE(FakeHooks)
+
+    void messageBox(const QString& text, platform::Icon icon, const QString& caption) override;
+    QString saveFileName(const QString& title, const QString& filter,
+                         const QString& initialName) override;
+    void beep() override { ++beeps; }
+    void yield() override;
+    [[noreturn]] void endProgram() override;
+    QString applicationFolder() override { return appFolder; }
+
+    QList<Box> boxes;
+    int beeps = 0;
+    int yields = 0;
+    QString appFolder;
+    // Answers of the Save dialog in order; an empty text cancels. None left: cancel.
+    QStringList saveAnswers;
+    QList<SaveRequest> saveRequests;
+    // Runs while a box is up, as the user would act before dismissing it.
+    std::function<void(const Box&)> onBox;
+    // Keyed by the 1-based number of the yield.
+    QMap<int, std::function<void()>> atYield;
+    // Set by runInChild: where endProgram reports before the child process ends.
+    int reportFd = -1;
+    QStringList notes;
+
+private:
+    platform::Hooks* previous_;
+};
+
+// What a child process saw before it ended.
+struct ChildResult {
+    bool ended = false;  // endProgram was called (otherwise the body returned)
+    int exitCode = -1;
+    QList<Box> boxes;
+    int beeps = 0;
+    QStringList notes;
+};
+
+// Runs body in a forked copy of this test process with hooks answering, so a test can watch the
+// program really end (the scan never resumes) without ending the test itself.
+ChildResult runInChild(FakeHooks& hooks, const std::function<void()>& body);
+
+}  // namespace testsupport

@@ -1,0 +1,43 @@
+#include "DatabaseConverter.h"
+
+#include "platform/RuntimeError.h"
+#include "platform/TextFileWriter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+QByteArray readInput(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw platform::RuntimeError(u"cannot read " + path + u": " + file.errorString());
+    }
+    return file.readAll();
+}
+
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    QTextStream err(stderr);
+    if (arguments.size() != 3) {
+        err << "usage: quranconv <input.json> <output quran.txt>\n";
+        return 2;
+    }
+    try {
+        const QByteArray database = quranconv::DatabaseConverter().convert(readInput(arguments[1]));
+        try {
+            platform::writeFileAtomically(arguments[2], database);
+        } catch (const platform::RuntimeError& error) {
+            throw platform::RuntimeError(u"cannot write " + arguments[2] + u": " + error.reason());
+        }
+    } catch (const platform::RuntimeError& error) {
+        err << "quranconv: " << error.reason() << '\n';
+        return 1;
+    }
+    return 0;
+}

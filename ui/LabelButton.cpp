@@ -1,0 +1,82 @@
+#include "LabelButton.h"
+
+#include "ButtonCursor.h"
+#include "LabelButtonAccessible.h"
+#include "Look.h"
+#include "Twips.h"
+#include "platform/Shape.h"
+
+#include <QAccessible>
+#include <QMouseEvent>
+
+namespace ui {
+
+namespace {
+
+constexpr int kShapeHeight = 375;
+constexpr int kCaptionHeight = 255;
+constexpr int kCaptionInset = 60;
+
+const QColor kPressedFill{0xC0, 0xC0, 0xFF};
+
+}  // namespace
+
+LabelButton::LabelButton(int index, const QString& caption, QWidget* parent)
+    : QLabel(caption, parent),
+      index_(index),
+      shape_(new platform::Shape(platform::Shape::Form::RoundedRectangle, parent)) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&LabelButtonAccessible::factory);
+        return true;
+    }();
+    Q_UNUSED(accessible)
+    shape_->setFillColor(look::kButtonFill);
+    shape_->setBorderColor(look::kButtonFill);
+    shape_->stackUnder(this);
+
+    setAlignment(Qt::AlignCenter);
+    setFont(look::verdanaBold(9.75));
+    setCaptionColor(palette().color(QPalette::HighlightedText));
+    setAutoFillBackground(false);
+    setFocusPolicy(Qt::NoFocus);
+    setTextFormat(Qt::PlainText);
+    setMouseTracking(true);
+    setCursor(buttonCursor());
+    setAccessibleName(caption);
+}
+
+void LabelButton::placeTwips(int left, int shapeTop, int width) {
+    ui::placeTwips(shape_, left, shapeTop, width, kShapeHeight);
+    ui::placeTwips(this, left, shapeTop + kCaptionInset, width, kCaptionHeight);
+}
+
+QColor LabelButton::captionColor() const { return palette().color(QPalette::WindowText); }
+
+void LabelButton::setCaptionColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+}
+
+void LabelButton::mousePressEvent(QMouseEvent* event) {
+    setCaptionColor(Qt::black);
+    shape_->setFillColor(kPressedFill);
+    event->accept();
+}
+
+void LabelButton::mouseReleaseEvent(QMouseEvent* event) {
+    // The released look comes back before the command runs, so a long request shows it released.
+    setCaptionColor(Qt::white);
+    shape_->setFillColor(look::kButtonFill);
+    event->accept();
+    if (rect().contains(event->position().toPoint())) {
+        emit clicked(index_);
+    }
+}
+
+void LabelButton::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    emit pointerMoved(index_);
+}
+
+}  // namespace ui

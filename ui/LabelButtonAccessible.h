@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace ui {
+
+// Lets assistive technology see a label button as a push button named by its caption that can be
+// pressed.
+class LabelButtonAccessible : public QAccessibleWidget {
+public:
+    explicit LabelButtonAccessible(QWidget* button);
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+
+    // For QAccessible::installFactory.
+    static QAccessibleInterface* factory(const QString& className, QObject* object);
+};
+
+}  // namespace ui

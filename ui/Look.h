@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+
+// The colours and fonts the three screens share.
+namespace ui::look {
+
+inline const QColor kScreenBackground{0xC0, 0xC0, 0xFF};
+inline const QColor kButtonFill{0x80, 0x80, 0xFF};
+inline const QColor kResultsBackground{0x80, 0x80, 0xFF};
+inline const QColor kNavy{0x00, 0x00, 0x80};
+
+QFont arial(double points, bool bold = false);
+QFont verdanaBold(double points);
+
+// A transparent label with the given font and text colour.
+QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent);
+
+// Paints widget's background in colour (a screen, a frame or an option button).
+void setBackground(QWidget* widget, const QColor& color);
+
+}  // namespace ui::look
