@@ -6,6 +6,7 @@
 #include "data/Module1.h"
 #include "platform/Hooks.h"
 #include "platform/Line.h"
+#include "platform/Shape.h"
 #include "platform/Text.h"
 #include "reader/Form2.h"
 #include "search/Form1.h"
@@ -202,7 +203,7 @@ void Form3::refuse(const QString& message) {
     platform::hooks().messageBox(message, Icon::Critical, QStringLiteral("Error !"));
     delete form3;  // this screen: nothing of it is touched from here on
     form3 = nullptr;
-    platform::hooks().endProgram();
+    platform::endProgram();
 }
 
 void Form3::mouseMoveEvent(QMouseEvent*) { lblDescription->clear(); }

@@ -6,9 +6,9 @@
 namespace app::credits {
 
 inline constexpr QStringView kDeveloperName = u"Idris Valemont";
-inline constexpr QStringView kCompanyName = u"Mirvane Softworks";
-inline constexpr QStringView kCompanyWeb = u"www.mirvane.example";
-inline constexpr QStringView kEmail = u"feedback@mirvane.example";
-inline constexpr QStringView kPersonalWeb = u"www.idris-valemont.example";
+inline constexpr QStringView kCompanyName = u"Valemont Co";
+inline constexpr QStringView kCompanyWeb = u"mirvane.example";
+inline constexpr QStringView kEmail = u"idris@mirvane.example";
+inline constexpr QStringView kPersonalWeb = u"idris.mirvane.example";
 
 }  // namespace app::credits

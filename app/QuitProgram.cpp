@@ -15,7 +15,7 @@ void QuitProgram() {
                                      u"Don't forget mailing me ur feedbacks.",
                                  platform::Icon::Information, QStringLiteral("Mirvane."));
     app::unloadScreens();
-    platform::hooks().endProgram();
+    platform::endProgram();
 }
 
 }  // namespace Module1

@@ -26,6 +26,8 @@ public:
 };
 
 Hooks& hooks();
+// Ends the program through the hooks; never returns, even should a hook do so.
+[[noreturn]] void endProgram();
 // Installs h (not owned) and returns the hooks it replaces.
 Hooks* setHooks(Hooks* h);
 

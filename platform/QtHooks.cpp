@@ -30,6 +30,11 @@ QString qtFilter(const QString& filter) {
 
 Hooks& hooks() { return *current; }
 
+void endProgram() {
+    hooks().endProgram();
+    std::abort();  // resuming here would let a scan go on after the program ended
+}
+
 Hooks* setHooks(Hooks* h) {
     Hooks* previous = current;
     current = h ? h : &realHooks;

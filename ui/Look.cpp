@@ -5,7 +5,25 @@
 
 namespace ui::look {
 
+namespace {
+
+// Where Arial and Verdana are missing, use the look-alikes Debian ships (fonts-liberation,
+// fonts-dejavu-core) rather than whatever the system would pick.
+void substituteMissingFonts() {
+    static const bool done = [] {
+        QFont::insertSubstitutions(QStringLiteral("Arial"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+        QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"),
+                                                               QStringLiteral("Bitstream Vera Sans")});
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+}  // namespace
+
 QFont arial(double points, bool bold) {
+    substituteMissingFonts();
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -13,6 +31,7 @@ QFont arial(double points, bool bold) {
 }
 
 QFont verdanaBold(double points) {
+    substituteMissingFonts();
     QFont font(QStringLiteral("Verdana"));
     font.setPointSizeF(points);
     font.setWeight(QFont::Bold);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Screen.h"
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace platform {
+class CommonDialog;
+class RichTextBox;
+}  // namespace platform
+
+namespace reader {
+
+// The reader screen: shows a whole surat or a single ayat, saves what it shows, and leads back to
+// the main menu. It has no busy state: a command clicked while a scan yields runs at once.
+class Form2 : public platform::Screen {
+    Q_OBJECT
+
+public:
+    // gotoMainScreen runs after this screen has hidden itself; quitProgram is the Exit command.
+    Form2(std::function<void()> gotoMainScreen, std::function<void()> quitProgram,
+          QWidget* parent = nullptr);
+
+    // Fills both surat lists from Module1::SuratNames, leaving nothing selected.
+    void load();
+
+private:
+    void buildLeftPanel();
+    void buildResultsSide();
+    void buildCommands();
+    void commandClick(int index);
+    void ShowSurat();
+    void ShowAyat();
+    [[nodiscard]] QString suratListText() const;
+
+    std::function<void()> gotoMainScreen_;
+    std::function<void()> quitProgram_;
+    QListWidget* suratList_ = nullptr;
+    QLineEdit* ayatNo_ = nullptr;
+    QComboBox* suratList1_ = nullptr;
+    QLabel* lblSuratDescription_ = nullptr;
+    platform::RichTextBox* txtResults_ = nullptr;
+    platform::CommonDialog* dialogBox_ = nullptr;
+};
+
+}  // namespace reader

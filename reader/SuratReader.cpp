@@ -1,0 +1,41 @@
+#include "SuratReader.h"
+
+#include "platform/Hooks.h"
+#include "platform/RuntimeError.h"
+#include "platform/Text.h"
+
+#include <limits>
+#include <utility>
+
+namespace reader {
+
+namespace {
+
+constexpr qint16 kRecordsPerYield = 100;
+
+}  // namespace
+
+SuratReader::SuratReader(QString suratCode) : code_(std::move(suratCode)) {}
+
+data::Step SuratReader::operator()(const QString& record) {
+    if (++sinceYield_ == kRecordsPerYield) {
+        sinceYield_ = 0;
+        platform::hooks().yield();
+    }
+    if (platform::text::left(record, 3) == code_) {
+        inBlock_ = true;
+        result_ += platform::text::kCrLf;
+        result_ += platform::text::kCrLf;
+        result_ += record;
+        // The count is a 16-bit integer: a surat of more records is a failure, not a wrong count.
+        if (ayats_ == std::numeric_limits<qint16>::max()) {
+            throw platform::RuntimeError(QStringLiteral("Overflow"));
+        }
+        ++ayats_;
+        return data::Step::GoOn;
+    }
+    // A surat's records stand in one block, so the first other record after it ends the display.
+    return inBlock_ ? data::Step::Stop : data::Step::GoOn;
+}
+
+}  // namespace reader

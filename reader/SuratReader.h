@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/RecordScan.h"
+
+#include <QString>
+
+namespace reader {
+
+// The per-record step of a surat display: gathers the records of one surat code, stopping at the
+// first record after their block, and lets pending events run after every 100th record read.
+class SuratReader {
+public:
+    explicit SuratReader(QString suratCode);
+
+    data::Step operator()(const QString& record);
+
+    // CR LF CR LF before each record gathered, in file order; nothing after the last.
+    [[nodiscard]] const QString& resultText() const { return result_; }
+    [[nodiscard]] qint16 ayatCount() const { return ayats_; }
+
+private:
+    QString code_;
+    QString result_;
+    qint16 ayats_ = 0;
+    qint16 sinceYield_ = 0;
+    bool inBlock_ = false;
+};
+
+}  // namespace reader

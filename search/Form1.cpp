@@ -1,0 +1,274 @@
+#include "Form1.h"
+
+#include "SearchHighlighter.h"
+#include "WordSearch.h"
+#include "data/Module1.h"
+#include "data/RecordScan.h"
+#include "export/SaveResults.h"
+#include "platform/CommonDialog.h"
+#include "platform/Hooks.h"
+#include "platform/ProgressBar.h"
+#include "platform/RichTextBox.h"
+#include "platform/Shape.h"
+#include "platform/Text.h"
+#include "ui/LabelButton.h"
+#include "ui/Look.h"
+#include "ui/Twips.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cmath>
+#include <exception>
+#include <utility>
+
+namespace search {
+
+namespace {
+
+using platform::Icon;
+namespace look = ui::look;
+
+enum Command { kSearch = 0, kSave = 1, kGotoMainScreen = 2, kExit = 3 };
+
+// The progress scale is fixed: the records of the database the program was made for.
+constexpr float kProgressMax = 6199;
+constexpr long kYieldEvery = 100;
+
+// Names the control and places it at a rectangle in twips within its parent.
+template <typename Widget>
+Widget* placed(Widget* widget, const QString& name, int left, int top, int width, int height) {
+    widget->setObjectName(name);
+    ui::placeTwips(widget, left, top, width, height);
+    return widget;
+}
+
+QRadioButton* makeOption(const QString& caption, QWidget* parent) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setAccessibleName(caption);
+    // A button fills with its button colour unless told otherwise.
+    option->setBackgroundRole(QPalette::Window);
+    look::setBackground(option, look::kScreenBackground);
+    return option;
+}
+
+// Qt's automatic grouping would also take in the options of Frame1, which lie within this screen;
+// each pair gets a group of its own.
+void groupOptions(QRadioButton* first, QRadioButton* second) {
+    auto* group = new QButtonGroup(first->parent());
+    group->addButton(first);
+    group->addButton(second);
+}
+
+QLabel* makeHeading(const QString& text, QWidget* parent) {
+    return look::makeLabel(text, look::arial(12, true), look::kNavy, parent);
+}
+
+void showError(const QString& text) {
+    platform::hooks().messageBox(text, Icon::Information, QStringLiteral("Error !"));
+}
+
+}  // namespace
+
+Form1::Form1(std::function<void()> gotoMainScreen, std::function<void()> quitProgram,
+             QWidget* parent)
+    : platform::Screen(parent),
+      gotoMainScreen_(std::move(gotoMainScreen)),
+      quitProgram_(std::move(quitProgram)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral(" Search any word or phrase in Holy Quran !"));
+    setWindowIcon(QIcon(QStringLiteral(":/mirvane/mirvane.ico")));
+    look::setBackground(this, look::kScreenBackground);
+    // No layout: the controls keep their places whatever size the user gives the window.
+    resize(ui::twipsSize(10665, 8085));
+
+    buildSearchControls();
+    buildResultControls();
+    buildCommands();
+    setFocusOrder();
+}
+
+void Form1::buildSearchControls() {
+    Label2 = placed(makeHeading(QStringLiteral("Text to search :"), this), QStringLiteral("Label2"),
+                    360, 600, 1815, 255);
+    txtSearchText =
+        placed(new QLineEdit(this), QStringLiteral("txtSearchText"), 2280, 540, 5775, 375);
+    txtSearchText->setFont(look::arial(9.75));
+    txtSearchText->setAccessibleName(QStringLiteral("Text to search"));
+
+    optCaseS = placed(makeOption(QStringLiteral("Case Sensitive"), this),
+                      QStringLiteral("optCaseS"), 2280, 960, 2295, 255);
+    optCaseI = placed(makeOption(QStringLiteral("CaSe InSeNsiTiVE"), this),
+                      QStringLiteral("optCaseI"), 5040, 960, 2655, 255);
+    optCaseI->setChecked(true);
+    groupOptions(optCaseS, optCaseI);
+
+    Label1 = placed(makeHeading(QStringLiteral("Search In :"), this), QStringLiteral("Label1"), 360,
+                    1320, 1455, 255);
+    Frame1 = placed(new QFrame(this), QStringLiteral("Frame1"), 360, 1680, 3615, 855);
+    Frame1->setFrameShape(QFrame::NoFrame);
+    look::setBackground(Frame1, look::kScreenBackground);
+    Frame1->setAccessibleName(QStringLiteral("Search In"));
+
+    optOnlySurat = placed(makeOption(QStringLiteral("Only In :"), Frame1),
+                          QStringLiteral("optOnlySurat"), 0, 30, 1215, 255);
+    optOnlySurat->setFont(look::arial(9.75));
+    SuratList = placed(new QComboBox(Frame1), QStringLiteral("SuratList"), 1200, 0, 2415, 315);
+    SuratList->setEditable(false);
+    SuratList->setAccessibleName(QStringLiteral("Only In"));
+    optFullQuran = placed(makeOption(QStringLiteral("All the Holy Quran !"), Frame1),
+                          QStringLiteral("optFullQuran"), 0, 480, 2535, 255);
+    optFullQuran->setFont(look::arial(9.75));
+    optFullQuran->setChecked(true);
+    groupOptions(optOnlySurat, optFullQuran);
+}
+
+void Form1::buildResultControls() {
+    Label7 = placed(makeHeading(QStringLiteral("Results :"), this), QStringLiteral("Label7"), 360,
+                    2790, 1455, 255);
+    txtResults = placed(new platform::RichTextBox(this), QStringLiteral("txtResults"), 360, 3120,
+                        9975, 4455);
+    txtResults->setFont(look::arial(9.75));
+    txtResults->setAccessibleName(QStringLiteral("Results"));
+    QPalette palette = txtResults->palette();
+    palette.setColor(QPalette::Base, look::kResultsBackground);
+    txtResults->setPalette(palette);
+    highlighter_ = new SearchHighlighter(txtResults);
+
+    ProgressBar = placed(new platform::ProgressBar(this), QStringLiteral("ProgressBar"), 360, 7560,
+                         9975, 255);
+    DialogBox =
+        new platform::CommonDialog(QStringLiteral("Enter a file name to store the results in it :"),
+                                   QStringLiteral("Text Files|*.txt"), this);
+    DialogBox->setObjectName(QStringLiteral("DialogBox"));
+}
+
+void Form1::buildCommands() {
+    struct Spec {
+        QString caption;
+        int left;
+        int shapeTop;
+        int width;
+        QString tip;
+    };
+    const std::array<Spec, 4> specs{{
+        {QStringLiteral("Search"), 8520, 540, 1695,
+         QStringLiteral("Click here to start searching the word.")},
+        {QStringLiteral("Save this result As"), 3480, 2640, 2415,
+         QStringLiteral("Save this result to a text file.")},
+        {QStringLiteral("Goto Main Screen"), 6120, 2640, 2295,
+         QStringLiteral("Go back to the main menu.")},
+        {QStringLiteral("Exit"), 8640, 2640, 1695, QStringLiteral("Quit this program")},
+    }};
+    for (int i = 0; i < 4; ++i) {
+        const Spec& spec = specs[i];
+        auto* button = new ui::LabelButton(i, spec.caption, this);
+        button->setObjectName(QStringLiteral("CommandButton_") + QString::number(i));
+        button->shape()->setObjectName(QStringLiteral("Shape_") + QString::number(i));
+        button->placeTwips(spec.left, spec.shapeTop, spec.width);
+        button->setToolTip(spec.tip);
+        connect(button, &ui::LabelButton::clicked, this, &Form1::CommandButton_Click);
+        CommandButton[i] = button;
+    }
+}
+
+void Form1::setFocusOrder() {
+    setTabOrder(txtSearchText, txtResults);
+    setTabOrder(txtResults, optCaseS);
+    setTabOrder(optCaseS, optCaseI);
+    setTabOrder(optCaseI, optOnlySurat);
+    setTabOrder(optOnlySurat, SuratList);
+    setTabOrder(SuratList, optFullQuran);
+    txtSearchText->setFocus();
+}
+
+void Form1::load() {
+    for (std::size_t i = 1; i <= 114; ++i) {
+        SuratList->addItem(Module1::SuratNames[i]);
+    }
+    SuratList->setCurrentIndex(-1);
+}
+
+void Form1::CommandButton_Click(int index) {
+    // Busy guard: while a whole-text search runs only Exit is obeyed.
+    if (ProgressBar->value() != 0 && index != kExit) {
+        platform::hooks().beep();
+        return;
+    }
+    if (index == kSearch) {
+        RunSearch();
+    } else if (index == kSave) {
+        exporting::SaveResults(*txtResults, *DialogBox);
+    } else if (index == kGotoMainScreen) {
+        hide();
+        gotoMainScreen_();
+    } else if (index == kExit) {
+        quitProgram_();
+    }
+}
+
+void Form1::RunSearch() {
+    // Only failures of the program's own operations are caught; anything else goes on its way.
+    try {
+        if (platform::text::trim(txtSearchText->text()).isEmpty()) {
+            showError(QStringLiteral("Please first enter a word or phrase to search !"));
+            return;
+        }
+        if (optOnlySurat->isChecked() && platform::text::trim(SuratList->currentText()).isEmpty()) {
+            showError(QStringLiteral("Please select a surat first in which u want to search !"));
+            return;
+        }
+        txtResults->setText(QString());
+
+        const QString searchText = txtSearchText->text();
+        const auto compare =
+            optCaseS->isChecked() ? platform::text::Compare::Binary : platform::text::Compare::Text;
+        WordSearch search(
+            searchText, compare,
+            optOnlySurat->isChecked() ? std::optional(SuratList->currentText()) : std::nullopt);
+        ProgressBar->setValue(0);
+        ProgressBar->setMax(kProgressMax);
+
+        data::ScanRecords(Module1::DatabasePath, [&](const QString& record) {
+            if (search.wholeText()) {
+                UpdateProgress();
+            }
+            return search.step(record);
+        });
+
+        txtResults->setText(search.resultText());
+        highlighter_->setTerm(searchText, compare);
+        platform::hooks().messageBox(search.closingMessage(), Icon::Information,
+                                     QStringLiteral("Search Complete !"));
+        if (search.matchCount() == 0) {
+            txtResults->setText(QStringLiteral("Sorry ! No results were found ..."));
+        }
+        ProgressBar->setValue(0);
+    } catch (const std::exception&) {
+        platform::hooks().messageBox(QStringLiteral("Sorry ! An unexpected error occurred.") %
+                                         platform::text::kCrLf %
+                                         QStringLiteral("Please contact the software developer."),
+                                     Icon::Critical, QStringLiteral("Error !"));
+        ProgressBar->setValue(0);
+    }
+}
+
+void Form1::UpdateProgress() {
+    const float max = ProgressBar->max();
+    const float value = ProgressBar->value();
+    if (max > value) {
+        ProgressBar->setValue(value + 1);
+    }
+    if (std::lrint(ProgressBar->value()) % kYieldEvery == 0) {
+        platform::hooks().yield();
+    }
+}
+
+}  // namespace search

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/RecordScan.h"
+#include "platform/Text.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace search {
+
+// One run of the word search, record by record: takes its inputs once, tests each record the scan
+// hands it, and gathers the result text and the match count.
+class WordSearch {
+public:
+    // Searches the whole text when suratEntry is empty, otherwise the block of records of that
+    // surat (by the code that begins the entry).
+    WordSearch(QString searchText, platform::text::Compare compare,
+               std::optional<QString> suratEntry);
+
+    [[nodiscard]] bool wholeText() const { return !suratEntry_.has_value(); }
+    // The per-record step of the scan.
+    data::Step step(const QString& record);
+
+    // CR LF CR LF before every matching record, in file order.
+    [[nodiscard]] const QString& resultText() const { return resultText_; }
+    [[nodiscard]] qint32 matchCount() const { return matchCount_; }
+    // The text of the box that reports the outcome.
+    [[nodiscard]] QString closingMessage() const;
+
+private:
+    QString searchText_;
+    platform::text::Compare compare_;
+    std::optional<QString> suratEntry_;
+    QString suratCode_;
+    bool suratReached_ = false;
+    QString resultText_;
+    qint32 matchCount_ = 0;
+};
+
+}  // namespace search

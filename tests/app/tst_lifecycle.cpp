@@ -1,0 +1,160 @@
+#include "AppFixture.h"
+#include "app/Form3.h"
+#include "app/QuitProgram.h"
+#include "app/Screens.h"
+#include "data/Module1.h"
+#include "platform/InstanceLock.h"
+#include "reader/Form2.h"
+#include "search/Form1.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+using platform::Icon;
+using testsupport::Box;
+
+namespace {
+
+const Box kMissing{QStringLiteral("Sorry ! The Quran database is missing.\r\n"
+                                  "Please re-download this product from mirvane.example"),
+                   Icon::Critical, QStringLiteral("Error !")};
+const Box kAnother{QStringLiteral("Sorry ! Another instance of this application is already running."),
+                   Icon::Critical, QStringLiteral("Error !")};
+const Box kFarewell{QStringLiteral("Thanks for using \"Mirvane\" by Idris Valemont.\r\n"
+                                   "Don't forget mailing me ur feedbacks."),
+                    Icon::Information, QStringLiteral("Mirvane.")};
+
+// Notes, in order, each screen as it is unloaded.
+void noteUnloads(testsupport::FakeHooks& hooks) {
+    for (QObject* screen : {static_cast<QObject*>(app::form1), static_cast<QObject*>(app::form2),
+                            static_cast<QObject*>(app::form3)}) {
+        QObject::connect(screen, &QObject::destroyed, [&hooks, name = screen->objectName()] {
+            hooks.notes << name + QStringLiteral(" unloaded");
+        });
+    }
+}
+
+}  // namespace
+
+class LifecycleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startup_refused_data() {
+        QTest::addColumn<QString>("database");  // "file", "none" or "folder"
+        QTest::addColumn<bool>("anotherRunning");
+        QTest::addColumn<Box>("box");
+        QTest::newRow("missing") << "none" << false << kMissing;
+        QTest::newRow("a folder of that name") << "folder" << false << kMissing;
+        QTest::newRow("missing beats another copy") << "none" << true << kMissing;
+        QTest::newRow("another copy running") << "file" << true << kAnother;
+    }
+    void startup_refused() {
+        QFETCH(QString, database);
+        QFETCH(bool, anotherRunning);
+        QFETCH(Box, box);
+        AppFixture fixture;
+        if (database == u"file") {
+            fixture.writeDatabase("001.001 x#");
+        } else if (database == u"folder") {
+            QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("quran.txt")));
+        }
+        platform::InstanceLock otherCopy;
+        QVERIFY(!otherCopy.heldByAnother() || !anotherRunning);
+        if (!anotherRunning) {
+            otherCopy.~InstanceLock();
+            new (&otherCopy) platform::InstanceLock(QStringLiteral("/nonexistent/unused.lock"));
+        }
+        fixture.hooks.onBox = [&](const Box&) {
+            fixture.hooks.notes << AppFixture::visibleScreens().join(u',')
+                                << Module1::SuratNames[1];
+        };
+        const auto seen = testsupport::runInChild(fixture.hooks, [] { app::startProgram(); });
+        QVERIFY(seen.ended);
+        QCOMPARE(seen.boxes, QList<Box>{box});
+        QCOMPARE(seen.notes, (QStringList{QString(), QString()}));  // nothing shown or filled
+    }
+
+    void startup_emptyDatabase_showsOnlyTheMenuWithEverythingLoaded() {
+        AppFixture fixture;
+        fixture.writeDatabase({});
+        app::startProgram();
+        QVERIFY(fixture.hooks.boxes.isEmpty());
+        QCOMPARE(Module1::DatabasePath, fixture.folder.path() + u"/quran.txt");
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
+        QCOMPARE(static_cast<QLabel*>(AppFixture::child(app::form3, "lblDescription"))->text(),
+                 u"\r\n Move your cursor on any of the menu items to show its description."_qs);
+        auto* searchList = static_cast<QComboBox*>(AppFixture::child(app::form1, "SuratList"));
+        auto* readerList = static_cast<QListWidget*>(AppFixture::child(app::form2, "SuratList"));
+        auto* readerCombo = static_cast<QComboBox*>(AppFixture::child(app::form2, "SuratList1"));
+        QCOMPARE(searchList->count(), 114);
+        QCOMPARE(readerList->count(), 114);
+        QCOMPARE(readerCombo->count(), 114);
+        QCOMPARE(readerList->item(113)->text(), u"114. Al-Nas (Mankind)"_qs);
+        app::unloadScreens();
+    }
+
+    void quit_fromEveryScreen_farewellThenUnloadInOrder_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("exitIndex");
+        QTest::newRow("main menu Quit") << "Form3" << 3;
+        QTest::newRow("search Exit") << "Form1" << 3;
+        QTest::newRow("reader Exit") << "Form2" << 4;
+        QTest::newRow("main menu close box") << "Form3" << -1;
+        QTest::newRow("search close box") << "Form1" << -1;
+    }
+    void quit_fromEveryScreen_farewellThenUnloadInOrder() {
+        QFETCH(QString, screen);
+        QFETCH(int, exitIndex);
+        AppFixture fixture;
+        fixture.writeDatabase("001.001 x#");
+        const auto seen = testsupport::runInChild(fixture.hooks, [&] {
+            platform::Screen::setCloseHandler(&Module1::QuitProgram);
+            app::startProgram();
+            noteUnloads(fixture.hooks);
+            QWidget* target = screen == u"Form1"   ? static_cast<QWidget*>(app::form1)
+                              : screen == u"Form2" ? static_cast<QWidget*>(app::form2)
+                                                   : static_cast<QWidget*>(app::form3);
+            target->show();
+            if (exitIndex < 0) {
+                target->close();
+            } else {
+                QTest::mouseClick(target->findChild<QWidget*>(u"CommandButton_%1"_qs.arg(exitIndex)),
+                                  Qt::LeftButton);
+            }
+        });
+        QVERIFY(seen.ended);
+        QCOMPARE(seen.boxes, QList<Box>{kFarewell});
+        QCOMPARE(seen.notes, (QStringList{u"Form1 unloaded"_qs, u"Form2 unloaded"_qs,
+                                          u"Form3 unloaded"_qs}));
+    }
+
+    void quit_duringWholeTextSearch_scanNeverResumes() {
+        AppFixture fixture;
+        QByteArray records;
+        for (int i = 1; i <= 300; ++i) {
+            records += QByteArray("001.") + QByteArray::number(i).rightJustified(3, '0') + " the#";
+        }
+        fixture.writeDatabase(records);
+        const auto seen = testsupport::runInChild(fixture.hooks, [&] {
+            app::startProgram();
+            QTest::mouseClick(AppFixture::child(app::form3, "CommandButton_0"), Qt::LeftButton);
+            static_cast<QLineEdit*>(AppFixture::child(app::form1, "txtSearchText"))
+                ->setText(u"the"_qs);
+            fixture.hooks.atYield[2] = [] {
+                QTest::mouseClick(AppFixture::child(app::form1, "CommandButton_3"),
+                                  Qt::LeftButton);
+            };
+            QTest::mouseClick(AppFixture::child(app::form1, "CommandButton_0"), Qt::LeftButton);
+        });
+        QVERIFY(seen.ended);
+        QCOMPARE(seen.boxes, QList<Box>{kFarewell});
+    }
+};
+
+QTEST_MAIN(LifecycleTest)
+#include "tst_lifecycle.moc"

@@ -1,0 +1,151 @@
+#include "AppFixture.h"
+#include "app/Form3.h"
+#include "app/Screens.h"
+#include "platform/Shape.h"
+#include "reader/Form2.h"
+#include "search/Form1.h"
+#include "ui/LabelButton.h"
+#include "ui/Twips.h"
+
+#include <QLabel>
+#include <QTest>
+
+using platform::Icon;
+using testsupport::Box;
+
+namespace {
+
+const QString kHint =
+    QStringLiteral("\r\n Move your cursor on any of the menu items to show its description.");
+
+}  // namespace
+
+class MainMenuTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppFixture> fixture;
+
+    QLabel* description() { return app::form3->findChild<QLabel*>(QStringLiteral("lblDescription")); }
+    QWidget* child(const char* name) { return AppFixture::child(app::form3, name); }
+    ui::LabelButton* command(int i) {
+        return app::form3->findChild<ui::LabelButton*>(QStringLiteral("CommandButton_%1").arg(i));
+    }
+    // Moves the pointer to a point given in twips on the screen, with no button held.
+    void moveToTwips(int x, int y) {
+        QTest::mouseMove(app::form3, QPoint(ui::twipsToPixelsX(x), ui::twipsToPixelsY(y)));
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init() {
+        fixture = std::make_unique<AppFixture>();
+        fixture->writeDatabase("001.001 x#");
+        app::startProgram();
+        QVERIFY(QTest::qWaitForWindowExposed(app::form3));
+    }
+    void cleanup() {
+        app::unloadScreens();
+        fixture.reset();
+    }
+
+    void window_captionSizeAndNoFocus() {
+        QCOMPARE(app::form3->windowTitle(),
+                 u" Mirvane v2.0" + QString(36, u' ') +
+                     u"[Coded by :   I d r i s   V a l e m o n t]");
+        QCOMPARE(app::form3->size(), ui::twipsSize(10635, 8115));
+        QVERIFY(!(app::form3->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(app::form3->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xFF));
+        for (QWidget* w : app::form3->findChildren<QWidget*>()) {
+            QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+        }
+        QCOMPARE(child("Image1")->geometry(), ui::twipsRect(3240, 0, 4020, 705));
+        QCOMPARE(child("Image2")->geometry(), ui::twipsRect(0, 720, 10635, 690));
+        QCOMPARE(child("lblDescription")->geometry(), ui::twipsRect(5520, 2760, 4455, 3735));
+        QCOMPARE(static_cast<QLabel*>(child("Label3"))->text(), u"Developed by : Idris Valemont"_qs);
+    }
+
+    void commands_placesAndTooltips() {
+        const QStringList captions{u"Search in Holy Quran"_qs, u"View Surat or Ayat !"_qs,
+                                   u"About This Software"_qs, u"Quit This Program"_qs};
+        const QStringList tooltips{QString(), QString(), u"About This Software."_qs,
+                                   u"Quit This Program."_qs};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(command(i)->text(), captions[i]);
+            QCOMPARE(command(i)->toolTip(), tooltips[i]);
+            QCOMPARE(command(i)->shape()->geometry(), ui::twipsRect(600, 2880 + 1080 * i, 3135, 375));
+        }
+    }
+
+    void description_hoverTexts_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("search") << 0
+                                << u"\r\nSearch any word or phrase in the Holy Quran. You can also "
+                                   u"search in a specific surat for a faster search. Options of "
+                                   u"Case Sensitive and Case Insensitive are also provided. You can "
+                                   u"save the result to a text file also."_qs;
+        QTest::newRow("view") << 1
+                              << u"\r\nView complete Surats of the Holy Quran in this section. You "
+                                 u"can also view a specific Ayat easily just by selecting the surat "
+                                 u"and entering the Ayat Number. Moreover you can also save the "
+                                 u"results afterwards..."_qs;
+        QTest::newRow("about") << 2 << u"\r\nRead about me and this software."_qs;
+        QTest::newRow("quit") << 3 << u"\r\nClick to quit this program."_qs;
+    }
+    void description_hoverTexts() {
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        QCOMPARE(description()->text(), kHint);
+        moveToTwips(2000, 2880 + 1080 * index + 180);  // the middle of the caption
+        QCOMPARE(description()->text(), text);
+    }
+
+    void description_bareSurfaceEmpties_otherLabelsAndPicturesDoNot() {
+        moveToTwips(1000, 2100);  // over other labels and pictures first: "Menu :"
+        moveToTwips(6000, 2100);  // "Description :"
+        moveToTwips(7000, 4000);  // the description box itself
+        moveToTwips(5000, 300);   // the calligraphy heading
+        moveToTwips(3000, 1000);  // the title banner
+        moveToTwips(1500, 7750);  // the footer
+        QCOMPARE(description()->text(), kHint);
+
+        moveToTwips(2000, 2880 + 20);  // the band of a shape above its caption is bare surface
+        QCOMPARE(description()->text(), QString());
+        moveToTwips(2000, 4020 + 120);
+        QVERIFY(!description()->text().isEmpty());
+        moveToTwips(4560, 4000);  // on the divider line
+        QCOMPARE(description()->text(), QString());
+    }
+
+    void about_showsTheSevenLines() {
+        QTest::mouseClick(command(2), Qt::LeftButton);
+        QCOMPARE(fixture->hooks.boxes,
+                 (QList<Box>{{u"Search and View any Surat or Ayat in the Holy Quran. \r\n"
+                              u"Developed by : Idris Valemont\r\n"
+                              u"Date Completed : Nov 04, 2007\r\n"
+                              u"Company Name : Valemont Co\r\n"
+                              u"Company Web : mirvane.example\r\n"
+                              u"Email ID : idris@mirvane.example\r\n"
+                              u"Personal Web : idris.mirvane.example"_qs,
+                              Icon::Information, u"About This Software !"_qs}}));
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
+    }
+
+    void navigation_toEachScreenAndBack_keepsTheDescription() {
+        moveToTwips(2000, 3060);
+        const QString searchHover = description()->text();
+        QTest::mouseClick(command(0), Qt::LeftButton);
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form1"_qs});
+        QTest::mouseClick(AppFixture::child(app::form1, "CommandButton_2"), Qt::LeftButton);
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
+        QCOMPARE(description()->text(), searchHover);
+        QTest::mouseClick(command(1), Qt::LeftButton);
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form2"_qs});
+        QTest::mouseClick(AppFixture::child(app::form2, "CommandButton_3"), Qt::LeftButton);
+        QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
+        QVERIFY(fixture->hooks.boxes.isEmpty());
+    }
+};
+
+QTEST_MAIN(MainMenuTest)
+#include "tst_mainmenu.moc"

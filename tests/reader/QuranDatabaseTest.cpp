@@ -1,0 +1,94 @@
+#include "FakeHooks.h"
+#include "ReaderFixture.h"
+#include "data/Module1.h"
+#include "platform/RichTextBox.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+
+using readertest::describe;
+using readertest::ReaderFixture;
+
+namespace {
+
+// The program's own database, which the build puts beside every executable.
+QString realDatabase() {
+    return QCoreApplication::applicationDirPath() + u"/quran.txt";
+}
+
+}  // namespace
+
+class QuranDatabaseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeSurat_data();
+    void wholeSurat();
+    void ayatOfTheThrone();
+};
+
+void QuranDatabaseTest::wholeSurat_data() {
+    QTest::addColumn<int>("surat");
+    QTest::addColumn<int>("ayats");
+    QTest::addColumn<int>("yields");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("closing");
+
+    QTest::newRow("first surat, stopped by the second")
+        << 1 << 7 << 0
+        << "001.001 In the name of Allah, the Entirely Merciful, the Especially Merciful"
+        << "or of those who are astray";
+    QTest::newRow("second surat, 294 records read") << 2 << 286 << 2 << "002.001 Alif, Lam, Meem"
+                                                    << "the disbelieving people";
+    QTest::newRow("last surat, the whole file read")
+        << 114 << 6 << 62 << "114.001 Say, \"I seek refuge in the Lord of mankind"
+        << "114.006 From among the jinn and mankind";
+}
+
+void QuranDatabaseTest::wholeSurat() {
+    QFETCH(int, surat);
+    QFETCH(int, ayats);
+    QFETCH(int, yields);
+    QFETCH(QString, opening);
+    QFETCH(QString, closing);
+
+    testsupport::FakeHooks hooks;
+    ReaderFixture fixture;
+    fixture.useDatabase(realDatabase());
+    fixture.selectSurat(surat);
+    fixture.click(0);
+
+    const QString entry = Module1::SuratNames[surat];
+    const QString shown = fixture.results()->text();
+    QVERIFY2(shown.startsWith(u"\r\n\r\n" + opening), qPrintable(shown.left(200)));
+    QVERIFY2(shown.endsWith(closing + u"\r\n"), qPrintable(shown.right(200)));
+    QCOMPARE(shown.count(QStringLiteral("\r\n\r\n")), ayats);
+    const QString code = entry.left(3);
+    QCOMPARE(shown.count(u"\r\n\r\n" + code + u'.'), ayats);
+    QCOMPARE(fixture.status()->text(), entry + u"  |  Ayats : " + QString::number(ayats));
+    QCOMPARE(describe(hooks.boxes),
+             QStringList{u"Mirvane. | information | \"" + entry + u"\" has been displayed !"});
+    QCOMPARE(hooks.yields, yields);
+}
+
+void QuranDatabaseTest::ayatOfTheThrone() {
+    testsupport::FakeHooks hooks;
+    ReaderFixture fixture;
+    fixture.useDatabase(realDatabase());
+    fixture.chooseAyatSurat(2);
+    fixture.setAyatNo(QStringLiteral("255"));
+    fixture.click(1);
+
+    const QString shown = fixture.results()->text();
+    QVERIFY2(shown.startsWith(u"002.255 Allah - there is no deity except Him, the Ever-Living"),
+             qPrintable(shown));
+    QVERIFY(shown.endsWith(u"And He is the Most High, the Most Great"));
+    QVERIFY(!shown.contains(u'#'));
+    QCOMPARE(fixture.status()->text(), QStringLiteral("Done ... "));
+    QVERIFY(hooks.boxes.isEmpty());
+    QCOMPARE(hooks.yields, 2);
+}
+
+QTEST_MAIN(QuranDatabaseTest)
+#include "QuranDatabaseTest.moc"

@@ -1,0 +1,492 @@
+// The search screen: how it opens, its checks, its busy guard, its failures and the marking of
+// hits.
+#include "BoxText.h"
+#include "Fixture.h"
+#include "SearchFixtures.h"
+#include "SearchScreenDriver.h"
+#include "data/Module1.h"
+#include "platform/CommonDialog.h"
+#include "platform/InputFile.h"
+#include "platform/ProgressBar.h"
+#include "platform/RichTextBox.h"
+#include "platform/RuntimeError.h"
+#include "platform/Shape.h"
+#include "search/SearchHighlighter.h"
+#include "ui/LabelButton.h"
+#include "ui/Twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+
+#include <memory>
+
+using namespace fixtures;
+using testsupport::Box;
+
+namespace {
+
+const QColor kScreenColour(0xC0, 0xC0, 0xFF);
+
+Box closing(const QString& message) {
+    return {message, platform::Icon::Information, QStringLiteral("Search Complete !")};
+}
+
+const Box kUnexpected{QStringLiteral("Sorry ! An unexpected error occurred.\r\n"
+                                     "Please contact the software developer."),
+                      platform::Icon::Critical, QStringLiteral("Error !")};
+
+struct Hit {
+    int start;
+    int length;
+    friend bool operator==(const Hit&, const Hit&) = default;
+};
+
+char* toString(const Hit& hit) {
+    return QTest::toString(QString::asprintf("%d+%d", hit.start, hit.length));
+}
+
+// Where term stands in text, overlapping occurrences joined.
+QList<Hit> occurrences(const QString& text, const QString& term, Qt::CaseSensitivity cs) {
+    QList<Hit> hits;
+    for (qsizetype at = text.indexOf(term, 0, cs); at >= 0; at = text.indexOf(term, at + 1, cs)) {
+        const int end = int(at + term.size());
+        if (!hits.isEmpty() && at <= hits.last().start + hits.last().length) {
+            hits.last().length = end - hits.last().start;
+        } else {
+            hits.append({int(at), int(term.size())});
+        }
+    }
+    return hits;
+}
+
+// The blocks the results box shows now, after painting it.
+QList<QTextBlock> visibleBlocks(platform::RichTextBox* box) {
+    box->viewport()->grab();
+    const QRect area = box->viewport()->rect();
+    const int last = box->cursorForPosition(area.bottomRight()).block().blockNumber();
+    QList<QTextBlock> blocks;
+    for (QTextBlock b = box->cursorForPosition(area.topLeft()).block();
+         b.isValid() && b.blockNumber() <= last; b = b.next()) {
+        blocks.append(b);
+    }
+    return blocks;
+}
+
+}  // namespace
+
+class SearchScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Module1::FillSuratNames(); }
+
+    void opensAsDesigned() {
+        testsupport::FakeHooks hooks;
+        SearchScreenDriver screen;
+        search::Form1& form = screen.form;
+
+        QCOMPARE(form.windowTitle(), QStringLiteral(" Search any word or phrase in Holy Quran !"));
+        QCOMPARE(form.size(), ui::twipsSize(10665, 8085));
+        QVERIFY(form.windowFlags().testFlags(Qt::WindowMinMaxButtonsHint));
+        QCOMPARE(form.palette().color(QPalette::Window), kScreenColour);
+
+        QVERIFY(screen.option("optCaseI")->isChecked());
+        QVERIFY(!screen.option("optCaseS")->isChecked());
+        QVERIFY(screen.option("optFullQuran")->isChecked());
+        QVERIFY(!screen.option("optOnlySurat")->isChecked());
+        QVERIFY(screen.searchText()->text().isEmpty());
+        QVERIFY(screen.results()->text().isEmpty());
+        QCOMPARE(screen.progress()->value(), 0.0F);
+
+        QComboBox* list = screen.suratList();
+        QVERIFY(!list->isEditable());
+        QCOMPARE(list->currentIndex(), -1);
+        QVERIFY(list->currentText().isEmpty());
+        QCOMPARE(list->count(), 114);
+        for (int i = 0; i < 114; ++i) {
+            QCOMPARE(list->itemText(i), Module1::SuratNames[std::size_t(i) + 1]);
+        }
+
+        const QStringList tips{"Click here to start searching the word.",
+                               "Save this result to a text file.", "Go back to the main menu.",
+                               "Quit this program"};
+        const QStringList captions{"Search", "Save this result As", "Goto Main Screen", "Exit"};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(screen.button(i)->text(), captions[i]);
+            QCOMPARE(screen.button(i)->toolTip(), tips[i]);
+        }
+        auto* dialog = form.findChild<platform::CommonDialog*>("DialogBox");
+        QVERIFY(dialog);
+        QCOMPARE(dialog->title(), QStringLiteral("Enter a file name to store the results in it :"));
+        QCOMPARE(dialog->filter(), QStringLiteral("Text Files|*.txt"));
+
+        for (const char* name : {"Label1", "Label2", "Label7"}) {
+            auto* label = form.findChild<QLabel*>(name);
+            QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(label->font().pointSizeF(), 12.0);
+            QVERIFY(label->font().bold());
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
+        }
+        for (const char* name : {"txtSearchText", "txtResults", "optOnlySurat", "optFullQuran"}) {
+            const QFont font = form.findChild<QWidget*>(name)->font();
+            QCOMPARE(font.family(), QStringLiteral("Arial"));
+            QCOMPARE(font.pointSizeF(), 9.75);
+        }
+        QCOMPARE(screen.results()->palette().color(QPalette::Base), QColor(0x80, 0x80, 0xFF));
+        for (const char* name :
+             {"optCaseS", "optCaseI", "optOnlySurat", "optFullQuran", "Frame1"}) {
+            QCOMPARE(form.findChild<QWidget*>(name)->palette().color(QPalette::Window),
+                     kScreenColour);
+        }
+
+        const QStringList names{"Text to search",      "Results",   "Case Sensitive",
+                                "CaSe InSeNsiTiVE",    "Only In :", "Only In",
+                                "All the Holy Quran !"};
+        QStringList order;
+        QStringList accessibleNames;
+        QWidget* w = screen.searchText();
+        do {
+            if ((w->focusPolicy() & Qt::TabFocus) != 0) {
+                order << w->objectName();
+                accessibleNames << w->accessibleName();
+            }
+            w = w->nextInFocusChain();
+        } while (w != screen.searchText());
+        QCOMPARE(order, QStringList({"txtSearchText", "txtResults", "optCaseS", "optCaseI",
+                                     "optOnlySurat", "SuratList", "optFullQuran"}));
+        QCOMPARE(accessibleNames, names);
+
+        form.showScreen();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(QApplication::focusWidget(), screen.searchText());
+    }
+
+    void optionGroupsAreSeparate() {
+        testsupport::FakeHooks hooks;
+        SearchScreenDriver screen;
+        const auto checked = [&] {
+            QStringList names;
+            for (const char* name : {"optCaseS", "optCaseI", "optOnlySurat", "optFullQuran"}) {
+                if (screen.option(name)->isChecked()) {
+                    names << QString::fromLatin1(name);
+                }
+            }
+            return names;
+        };
+        screen.option("optCaseI")->click();
+        screen.option("optFullQuran")->click();
+        QCOMPARE(checked(), QStringList({"optCaseI", "optFullQuran"}));
+        screen.option("optCaseS")->click();
+        QCOMPARE(checked(), QStringList({"optCaseS", "optFullQuran"}));
+        screen.option("optOnlySurat")->click();
+        screen.option("optOnlySurat")->click();
+        QCOMPARE(checked(), QStringList({"optCaseS", "optOnlySurat"}));
+        screen.option("optCaseI")->click();
+        QCOMPARE(checked(), QStringList({"optCaseI", "optOnlySurat"}));
+    }
+
+    void placesEveryControl_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        const auto row = [](const char* name, int l, int t, int w, int h) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QRect(l, t, w, h);
+        };
+        row("Label2", 360, 600, 1815, 255);
+        row("txtSearchText", 2280, 540, 5775, 375);
+        row("CommandButton_0", 8520, 600, 1695, 255);
+        row("Shape_0", 8520, 540, 1695, 375);
+        row("optCaseS", 2280, 960, 2295, 255);
+        row("optCaseI", 5040, 960, 2655, 255);
+        row("Label1", 360, 1320, 1455, 255);
+        row("Frame1", 360, 1680, 3615, 855);
+        row("optOnlySurat", 0, 30, 1215, 255);
+        row("SuratList", 1200, 0, 2415, 315);
+        row("optFullQuran", 0, 480, 2535, 255);
+        row("Label7", 360, 2790, 1455, 255);
+        row("CommandButton_1", 3480, 2700, 2415, 255);
+        row("Shape_1", 3480, 2640, 2415, 375);
+        row("CommandButton_2", 6120, 2700, 2295, 255);
+        row("Shape_2", 6120, 2640, 2295, 375);
+        row("CommandButton_3", 8640, 2700, 1695, 255);
+        row("Shape_3", 8640, 2640, 1695, 375);
+        row("txtResults", 360, 3120, 9975, 4455);
+        row("ProgressBar", 360, 7560, 9975, 255);
+    }
+
+    void placesEveryControl() {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        testsupport::FakeHooks hooks;
+        SearchScreenDriver screen;
+        screen.form.showScreen();
+        auto* control = screen.form.findChild<QWidget*>(name);
+        QVERIFY(control);
+        const QRect designed = ui::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+        QCOMPARE(control->geometry(), designed);
+        // Resizing the window lays nothing out again.
+        screen.form.resize(screen.form.size() * 3 / 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(control->geometry(), designed);
+        screen.form.resize(screen.form.size() / 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(control->geometry(), designed);
+    }
+
+    void refusesIncompleteInput_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("onlySurat");
+        QTest::addColumn<QString>("message");
+        const QString noText = QStringLiteral("Please first enter a word or phrase to search !");
+        const QString noSurat =
+            QStringLiteral("Please select a surat first in which u want to search !");
+        QTest::newRow("empty") << "" << false << noText;
+        QTest::newRow("spaces only") << "   " << false << noText;
+        QTest::newRow("no text and no surat: the text first") << "" << true << noText;
+        QTest::newRow("no surat chosen") << "word" << true << noSurat;
+    }
+
+    void refusesIncompleteInput() {
+        QFETCH(QString, text);
+        QFETCH(bool, onlySurat);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        Module1::DatabasePath = dir.filePath("missing.txt");  // a scan would fail with a box
+        testsupport::FakeHooks hooks;
+        SearchScreenDriver screen;
+        screen.results()->setText(QStringLiteral("earlier results"));
+        const float max = screen.progress()->max();
+
+        QTest::keyClicks(screen.searchText(), text);
+        if (onlySurat) {
+            screen.option("optOnlySurat")->click();
+        }
+        screen.click(0);
+
+        QCOMPARE(hooks.boxes, QList<Box>({{message, platform::Icon::Information, "Error !"}}));
+        QCOMPARE(screen.results()->text(), QStringLiteral("earlier results"));
+        QCOMPARE(screen.progress()->max(), max);
+        QCOMPARE(screen.progress()->value(), 0.0F);
+    }
+
+    void busyGuardRefusesAllButExit() {
+        QTemporaryDir dir;
+        Module1::DatabasePath = testsupport::writeFile(dir.filePath("quran.txt"), numbered(250));
+        testsupport::FakeHooks hooks;
+        SearchScreenDriver screen;
+        screen.form.showScreen();
+        hooks.saveAnswers = QStringList{dir.filePath("saved")};
+        hooks.atYield[1] = [&] {
+            screen.click(0);
+            screen.click(1);
+            screen.click(2);
+        };
+        screen.search(QStringLiteral("verse"), false);
+
+        QCOMPARE(hooks.beeps, 3);
+        QCOMPARE(hooks.boxes, QList{closing(found("verse", 250))});
+        QCOMPARE(hooks.yields, 2);
+        QVERIFY(hooks.saveRequests.isEmpty());
+        QCOMPARE(screen.mainScreenShown, 0);
+        QVERIFY(screen.form.isVisible());
+
+        // Idle again: every command is obeyed, and the main menu round trip keeps everything.
+        screen.click(1);
+        QCOMPARE(hooks.saveRequests.size(), 1);
+        QCOMPARE(testsupport::readFile(dir.filePath("saved.txt")),
+                 (allNumbered(250) + QStringLiteral("\r\n")).toLatin1());
+        screen.option("optCaseS")->click();
+        screen.click(2);
+        QVERIFY(!screen.form.isVisible());
+        QCOMPARE(screen.mainScreenShown, 1);
+        screen.form.showScreen();
+        QCOMPARE(screen.results()->text(), allNumbered(250));
+        QCOMPARE(screen.searchText()->text(), QStringLiteral("verse"));
+        QVERIFY(screen.option("optCaseS")->isChecked());
+        QCOMPARE(hooks.beeps, 3);
+    }
+
+    void exitEndsTheProgramMidSearch() {
+        QTemporaryDir dir;
+        Module1::DatabasePath = testsupport::writeFile(dir.filePath("quran.txt"), numbered(250));
+        const Box farewell{QStringLiteral("Farewell"), platform::Icon::Information, "Mirvane"};
+        testsupport::FakeHooks hooks;
+        const testsupport::ChildResult seen = testsupport::runInChild(hooks, [&] {
+            SearchScreenDriver screen([&] {
+                platform::hooks().messageBox(farewell.text, farewell.icon, farewell.caption);
+                platform::hooks().endProgram();
+            });
+            hooks.atYield[1] = [&] { screen.click(3); };
+            screen.search(QStringLiteral("verse"), false);
+            hooks.notes << QStringLiteral("the search went on");
+        });
+        QVERIFY(seen.ended);
+        QCOMPARE(seen.boxes, QList{farewell});
+        QCOMPARE(seen.beeps, 0);
+        QVERIFY(seen.notes.isEmpty());
+    }
+
+    void takesItsInputsOnce() {
+        QTemporaryDir dir;
+        Module1::DatabasePath = testsupport::writeFile(dir.filePath("quran.txt"), numbered(250));
+        testsupport::FakeHooks hooks;
+        SearchScreenDriver screen;
+        hooks.atYield[1] = [&] {
+            screen.searchText()->clear();
+            QTest::keyClicks(screen.searchText(), QStringLiteral("number 2"));
+            screen.option("optCaseS")->click();
+            screen.option("optOnlySurat")->click();
+            screen.suratList()->setCurrentIndex(0);
+        };
+        screen.search(QStringLiteral("VERSE"), false);
+        QCOMPARE(hooks.boxes, QList{closing(found("VERSE", 250))});
+        QCOMPARE(screen.results()->text(), allNumbered(250));
+
+        // The next search takes what the controls show now: verses 2, 20-29 and 200-249.
+        hooks.boxes.clear();
+        screen.click(0);
+        QCOMPARE(hooks.boxes, QList{closing(found("number 2", 61, Module1::SuratNames[1]))});
+    }
+
+    void failingSearch_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("progressAtBox");
+        QTest::newRow("database gone") << "gone" << 0;
+        QTest::newRow("file number 1 held") << "held" << 0;
+        QTest::newRow("failure in mid-scan") << "mid-scan" << 100;
+    }
+
+    void failingSearch() {
+        QFETCH(QString, fault);
+        QFETCH(int, progressAtBox);
+        QTemporaryDir dir;
+        const QString database = testsupport::writeFile(dir.filePath("quran.txt"), numbered(250));
+        Module1::DatabasePath = database;
+        testsupport::FakeHooks hooks;
+        SearchScreenDriver screen;
+        screen.search(QStringLiteral("verse"), false);
+        QCOMPARE(screen.results()->text(), allNumbered(250));
+        hooks.boxes.clear();
+
+        std::unique_ptr<platform::InputFile> other;
+        if (fault == u"gone") {
+            Module1::DatabasePath = dir.filePath("gone.txt");
+        } else if (fault == u"held") {
+            other = std::make_unique<platform::InputFile>(
+                testsupport::writeFile(dir.filePath("other.txt"), "XYZ"));
+        } else {
+            hooks.atYield[hooks.yields + 1] = [] {
+                throw platform::RuntimeError(QStringLiteral("a control failed"));
+            };
+        }
+        QString resultsAtBox = QStringLiteral("unset");
+        float progressShown = -1;
+        hooks.onBox = [&](const Box&) {
+            resultsAtBox = screen.results()->text();
+            progressShown = screen.progress()->value();
+        };
+        screen.click(0);
+
+        QCOMPARE(hooks.boxes, QList{kUnexpected});
+        QCOMPARE(resultsAtBox, QString());
+        QCOMPARE(progressShown, float(progressAtBox));
+        QCOMPARE(screen.progress()->value(), 0.0F);
+        QCOMPARE(screen.results()->text(), QString());
+        if (other) {
+            // The other operation's file is untouched and still holds file number 1.
+            QVERIFY(!other->atEnd());
+            QCOMPARE(other->readChar(), QChar(u'X'));
+            QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, platform::InputFile{database});
+            other.reset();
+        }
+
+        // Nothing of the failed search holds the database: the next one runs.
+        Module1::DatabasePath = database;
+        hooks.boxes.clear();
+        hooks.onBox = nullptr;
+        screen.click(0);
+        QCOMPARE(hooks.boxes, QList{closing(found("verse", 250))});
+    }
+
+    void marksEveryHitInView_data() {
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::newRow("any case") << "lord" << false;
+        QTest::newRow("case-sensitive") << "Lord" << true;
+        QTest::newRow("overlapping") << "aa" << false;
+        QTest::newRow("capitals outside ASCII") << "caf\u00E9" << false;
+    }
+
+    void marksEveryHitInView() {
+        QFETCH(QString, term);
+        QFETCH(bool, caseSensitive);
+        QTemporaryDir dir;
+        QByteArray database;
+        QString expected;
+        for (int i = 1; i <= 400; ++i) {
+            const QByteArray record = QByteArray::number(1000 + i).right(3).prepend("001.") +
+                                      " Lord said to the lord: LORD, a baaad CAF\xC9 and caf\xC9";
+            database += record + '#';
+            expected += kCrLf2 + QString::fromLatin1(record);
+        }
+        Module1::DatabasePath = testsupport::writeFile(dir.filePath("quran.txt"), database);
+        testsupport::FakeHooks hooks;
+        SearchScreenDriver screen;
+        screen.form.showScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen.form));
+        screen.search(term, caseSensitive);
+        QCOMPARE(hooks.boxes, QList{closing(found(term, 400))});
+
+        platform::RichTextBox* box = screen.results();
+        const QBrush mark = search::SearchHighlighter::hitFormat().background();
+        const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        QScrollBar* bar = box->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        for (const int position : {0, bar->maximum() / 2, bar->maximum()}) {
+            bar->setValue(position);
+            const QList<QTextBlock> blocks = visibleBlocks(box);
+            QVERIFY(blocks.size() > 10);
+            int hitsSeen = 0;
+            for (const QTextBlock& block : blocks) {
+                QList<Hit> marked;
+                for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+                    QCOMPARE(range.format.background(), mark);
+                    marked.append({range.start, range.length});
+                }
+                QCOMPARE(marked, occurrences(block.text(), term, cs));
+                hitsSeen += int(marked.size());
+            }
+            QVERIFY(hitsSeen >= 5);
+        }
+        QCOMPARE(box->text(), expected);
+    }
+
+    void leavesTheNoResultTextUnmarked() {
+        QTemporaryDir dir;
+        Module1::DatabasePath =
+            testsupport::writeFile(dir.filePath("quran.txt"), "001.001 Sorry ! No results#");
+        testsupport::FakeHooks hooks;
+        SearchScreenDriver screen;
+        screen.form.showScreen();
+        screen.search(QStringLiteral("Sorry"), false);
+        int marked = 0;
+        for (const QTextBlock& block : visibleBlocks(screen.results())) {
+            marked += int(block.layout()->formats().size());
+        }
+        QCOMPARE(marked, 1);
+        screen.search(QStringLiteral("results were"), false);
+        QCOMPARE(screen.results()->text(), QStringLiteral("Sorry ! No results were found ..."));
+        for (const QTextBlock& block : visibleBlocks(screen.results())) {
+            QVERIFY(block.layout()->formats().isEmpty());
+        }
+    }
+};
+
+QTEST_MAIN(SearchScreenTest)
+#include "tst_searchscreen.moc"

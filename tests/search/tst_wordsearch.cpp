@@ -1,0 +1,144 @@
+// The word search as the user runs it from the search screen, against small databases that each
+// show one rule: what matches, what the result text holds, the closing message and the progress.
+#include "BoxText.h"
+#include "Fixture.h"
+#include "SearchFixtures.h"
+#include "SearchScreenDriver.h"
+#include "data/Module1.h"
+#include "platform/ProgressBar.h"
+#include "platform/RichTextBox.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using namespace fixtures;
+
+const QByteArray kVerses =
+    "001.001 In the Name of Allah, the Merciful.#"
+    "001.002 Praise be to Allah, Lord of the worlds, lord of lords.#"
+    "002.001 Alif Lam Mim.\r\nA second line of the same verse.#"
+    "002.002 This is the Book; the Lord has no doubt.#"
+    "003.001 Alif Lam Mim, caf\xC9 CAF\xC9.#"
+    "002.003 A stray record of surat two, with Lord.#"
+    "tail after the last mark: Lord mercy";
+
+// "#" ends records: an empty record, and a record that begins with a line break.
+const QByteArray kOddRecords =
+    "001.001 a word#001.002 word#"
+    "#"
+    "001.003 word again#"
+    "\r\n001.004 word after a break#"
+    "001.005 word at the end#";
+
+}  // namespace
+
+class WordSearchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Module1::FillSuratNames(); }
+
+    void search_data() {
+        QTest::addColumn<QByteArray>("database");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<int>("surat");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("progressAtBox");
+        QTest::addColumn<int>("yields");
+
+        const QString s1 = Module1::SuratNames[1];
+        const QString s2 = Module1::SuratNames[2];
+        const QString r1 = QStringLiteral("001.001 In the Name of Allah, the Merciful.");
+        const QString r2 =
+            QStringLiteral("001.002 Praise be to Allah, Lord of the worlds, lord of lords.");
+        const QString r3 =
+            QStringLiteral("002.001 Alif Lam Mim.\r\nA second line of the same verse.");
+        const QString r4 = QStringLiteral("002.002 This is the Book; the Lord has no doubt.");
+        const QString r5 = QStringLiteral("003.001 Alif Lam Mim, caf\u00C9 CAF\u00C9.");
+        const QString r6 = QStringLiteral("002.003 A stray record of surat two, with Lord.");
+
+        QTest::newRow("any case, several records, each once")
+            << kVerses << "lord" << false << 0 << kCrLf2 + r2 + kCrLf2 + r4 + kCrLf2 + r6
+            << found("lord", 3) << 6 << 0;
+        QTest::newRow("case-sensitive skips capitals; one match keeps the plural")
+            << kVerses << "lord" << true << 0 << kCrLf2 + r2 << found("lord", 1) << 6 << 0;
+        QTest::newRow("case-sensitive finds nothing")
+            << kVerses << "LORD" << true << 0 << "" << notFound("LORD") << 6 << 0;
+        QTest::newRow("spaces around the text are searched and quoted")
+            << kVerses << " Lam " << false << 0 << kCrLf2 + r3 + kCrLf2 + r5 << found(" Lam ", 2)
+            << 6 << 0;
+        QTest::newRow("capitals outside ASCII") << kVerses << "caf\u00E9" << false << 0
+                                                << kCrLf2 + r5 << found("caf\u00E9", 1) << 6 << 0;
+        QTest::newRow("line breaks inside a record stay")
+            << kVerses << "second line" << false << 0 << kCrLf2 + r3 << found("second line", 1) << 6
+            << 0;
+        QTest::newRow("a hash never matches")
+            << kVerses << "Mim.#002" << false << 0 << "" << notFound("Mim.#002") << 6 << 0;
+        QTest::newRow("text after the last hash is never searched")
+            << kVerses << "mercy" << false << 0 << "" << notFound("mercy") << 6 << 0;
+        QTest::newRow("one surat: only its first block")
+            << kVerses << "lord" << false << 2 << kCrLf2 + r4 << found("lord", 1, s2) << 0 << 0;
+        QTest::newRow("one surat") << kVerses << "allah" << false << 1 << kCrLf2 + r1 + kCrLf2 + r2
+                                   << found("allah", 2, s1) << 0 << 0;
+        QTest::newRow("one surat without records: no surat named")
+            << kVerses << "the" << false << 5 << "" << notFound("the") << 0 << 0;
+        QTest::newRow("whole text sees odd records")
+            << kOddRecords << "word" << false << 0
+            << kCrLf2 + "001.001 a word" + kCrLf2 + "001.002 word" + kCrLf2 + "001.003 word again" +
+                   kCrLf2 + "\r\n001.004 word after a break" + kCrLf2 + "001.005 word at the end"
+            << found("word", 5) << 6 << 0;
+        QTest::newRow("one surat ends at an empty record")
+            << kOddRecords << "word" << false << 1
+            << kCrLf2 + "001.001 a word" + kCrLf2 + "001.002 word" << found("word", 2, s1) << 0
+            << 0;
+        QTest::newRow("empty database")
+            << QByteArray() << "word" << false << 0 << "" << notFound("word") << 0 << 0;
+        QTest::newRow("a yield at every 100th record")
+            << numbered(250) << "verse" << false << 0 << allNumbered(250) << found("verse", 250)
+            << 250 << 2;
+        QTest::newRow("the bar stays full past 6199 records")
+            << numbered(6300) << "verse" << false << 0 << allNumbered(6300) << found("verse", 6300)
+            << 6199 << 61;
+    }
+
+    void search() {
+        QFETCH(QByteArray, database);
+        QFETCH(QString, text);
+        QFETCH(bool, caseSensitive);
+        QFETCH(int, surat);
+        QFETCH(QString, result);
+        QFETCH(QString, message);
+        QFETCH(int, progressAtBox);
+        QFETCH(int, yields);
+
+        QTemporaryDir dir;
+        Module1::DatabasePath = testsupport::writeFile(dir.filePath("quran.txt"), database);
+        testsupport::FakeHooks hooks;
+        SearchScreenDriver screen;
+        QString resultsAtBox;
+        float progressShown = -1;
+        hooks.onBox = [&](const testsupport::Box&) {
+            resultsAtBox = screen.results()->text();
+            progressShown = screen.progress()->value();
+        };
+
+        screen.search(text, caseSensitive, surat);
+
+        const testsupport::Box closing{message, platform::Icon::Information, "Search Complete !"};
+        QCOMPARE(hooks.boxes, QList{closing});
+        QCOMPARE(resultsAtBox, result);
+        QCOMPARE(progressShown, float(progressAtBox));
+        QCOMPARE(hooks.yields, yields);
+        QCOMPARE(screen.results()->text(),
+                 result.isEmpty() ? QStringLiteral("Sorry ! No results were found ...") : result);
+        QCOMPARE(screen.progress()->value(), 0.0F);
+        QCOMPARE(screen.progress()->max(), 6199.0F);
+    }
+};
+
+QTEST_MAIN(WordSearchTest)
+#include "tst_wordsearch.moc"
