@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets Mirvane up on Debian 12 and then starts it, or runs the test suite:
 #   ./setup.sh         install what is missing, build, make the database, start the program
-#   ./setup.sh test    the same set-up, then the whole test suite (offscreen, no display needed)
+#   ./setup.sh test    the same set-up, then the whole test suite (offscreen, no display needed),
+#                      plainly and under the address and undefined-behaviour sanitizers
 # Running it again installs nothing new and rebuilds only what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -39,7 +40,15 @@ case "$mode" in
         exec "$build/bin/mirvane"
         ;;
     test)
-        QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+        export QT_QPA_PLATFORM=offscreen
+        ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+        # The same suite once more under AddressSanitizer and UndefinedBehaviorSanitizer; any report
+        # ends that test with a failure.
+        [ -f build-asan/CMakeCache.txt ] ||
+            cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRVANE_SANITIZE=ON
+        cmake --build build-asan --parallel "$(nproc)"
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+            ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
         ;;
     *)
         echo "usage: $0 [test]" >&2

@@ -29,8 +29,12 @@ void ProgressBar::setMax(float max) {
 }
 
 void ProgressBar::refresh() {
+    // QProgressBar repaints at once on a visible change; a scan moves the bar once per record, so
+    // defer the paint to the next time events run (the scan's yields).
+    setUpdatesEnabled(false);
     QProgressBar::setRange(0, static_cast<int>(std::lround(max_)));
     QProgressBar::setValue(static_cast<int>(std::lround(value_)));
+    setUpdatesEnabled(true);
 }
 
 }  // namespace platform
