@@ -142,13 +142,7 @@ void AyatLookupTest::view() {
 
     testsupport::FakeHooks hooks;
     ReaderFixture fixture(bytes);
-    if (place == u"missing") {
-        fixture.useDatabase(fixture.folder() + u"/gone.txt");
-    } else if (place == u"folder") {
-        const QString folder = fixture.folder() + u"/quran-folder";
-        QVERIFY(QDir().mkdir(folder));
-        fixture.useDatabase(folder);
-    }
+    fixture.placeDatabase(place);
     fixture.results()->setText(kOld);
     fixture.chooseAyatSurat(surat);
     fixture.setAyatNo(ayat);

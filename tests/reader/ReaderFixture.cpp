@@ -6,6 +6,7 @@
 #include "ui/LabelButton.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,6 +66,16 @@ ReaderFixture::ReaderFixture(const QByteArray& databaseBytes)
 
 void ReaderFixture::useDatabase(const QString& path) {
     Module1::DatabasePath = path;
+}
+
+void ReaderFixture::placeDatabase(const QString& place) {
+    if (place == u"missing") {
+        useDatabase(folder() + u"/gone.txt");
+    } else if (place == u"folder") {
+        const QString path = folder() + u"/quran-folder";
+        QDir().mkdir(path);
+        useDatabase(path);
+    }
 }
 
 void ReaderFixture::click(int index) {

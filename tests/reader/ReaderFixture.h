@@ -36,6 +36,9 @@ public:
 
     // Points the program at path instead of the fixture file.
     void useDatabase(const QString& path);
+    // Where the program then finds its database: "file" (the fixture), "missing" (a path with
+    // nothing there) or "folder" (a folder in its place).
+    void placeDatabase(const QString& place);
     [[nodiscard]] QString folder() const { return dir_.path(); }
 
     // A mouse click on the caption of command index, as the user makes it.
