@@ -184,8 +184,8 @@ void Form3::buildCommands() {
 }
 
 void Form3::load() {
-    lblDescription->setText(
-        kCrLf + u" Move your cursor on any of the menu items to show its description.");
+    lblDescription->setText(kCrLf +
+                            u" Move your cursor on any of the menu items to show its description.");
     Module1::DatabasePath =
         platform::hooks().applicationFolder() + QDir::separator() + u"quran.txt";
     if (!isOrdinaryFile(Module1::DatabasePath)) {
@@ -206,7 +206,9 @@ void Form3::refuse(const QString& message) {
     platform::endProgram();
 }
 
-void Form3::mouseMoveEvent(QMouseEvent*) { lblDescription->clear(); }
+void Form3::mouseMoveEvent(QMouseEvent*) {
+    lblDescription->clear();
+}
 
 void Form3::CommandButton_MouseMove(int index) {
     lblDescription->setText(kCrLf + kCommands[index].hover);

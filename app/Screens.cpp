@@ -13,7 +13,9 @@ Form3* form3 = nullptr;
 
 namespace {
 
-void showMainMenu() { form3->showScreen(); }
+void showMainMenu() {
+    form3->showScreen();
+}
 
 template <typename T>
 void unload(T*& screen) {

@@ -14,8 +14,9 @@ using platform::text::kQuote;
 
 void SaveResults(const platform::RichTextBox& results, platform::CommonDialog& dialog) {
     if (platform::text::trim(results.text()).isEmpty()) {
-        platform::hooks().messageBox(QStringLiteral("There is nothing in the results box to save !"),
-                                     Icon::Information, QStringLiteral("Mirvane"));
+        platform::hooks().messageBox(
+            QStringLiteral("There is nothing in the results box to save !"), Icon::Information,
+            QStringLiteral("Mirvane"));
         return;
     }
     dialog.setFileName(QString());
@@ -38,9 +39,9 @@ void SaveResults(const platform::RichTextBox& results, platform::CommonDialog& d
                                      Icon::Critical, QStringLiteral("Error !"));
         return;
     }
-    platform::hooks().messageBox(QStringLiteral("The result has been saved successfully to ") +
-                                     kQuote + path + kQuote,
-                                 Icon::Information, QStringLiteral("Result Saved !"));
+    platform::hooks().messageBox(
+        QStringLiteral("The result has been saved successfully to ") + kQuote + path + kQuote,
+        Icon::Information, QStringLiteral("Result Saved !"));
 }
 
 }  // namespace exporting

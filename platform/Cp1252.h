@@ -12,7 +12,9 @@ namespace platform::cp1252 {
 // control of the same value, so that any file decodes and encodes back unchanged.
 extern const std::array<char16_t, 256> kToUnicode;
 
-inline QChar decode(unsigned char byte) { return QChar(kToUnicode[byte]); }
+inline QChar decode(unsigned char byte) {
+    return QChar(kToUnicode[byte]);
+}
 
 // One byte per character; "?" for a character (or surrogate pair) the code page cannot hold.
 [[nodiscard]] QByteArray encode(QStringView text);

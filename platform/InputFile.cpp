@@ -27,7 +27,9 @@ InputFile::InputFile(const QString& path) : file_(path) {
     fileNumber1 = this;
 }
 
-InputFile::~InputFile() { close(); }
+InputFile::~InputFile() {
+    close();
+}
 
 void InputFile::close() {
     if (fileNumber1 == this) {

@@ -7,8 +7,9 @@
 
 namespace platform {
 
-// Sequential 8-bit text input under file number 1, the program's only file number: while one file is
-// open under it, opening another fails. Reads through a buffer and hands out one character at a time.
+// Sequential 8-bit text input under file number 1, the program's only file number: while one file
+// is open under it, opening another fails. Reads through a buffer and hands out one character at a
+// time.
 class InputFile {
 public:
     // Throws RuntimeError when file number 1 is in use or the file cannot be opened.

@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <utility>
 
@@ -15,7 +15,9 @@ namespace platform {
 
 namespace {
 
-QString lockFileName() { return QStringLiteral("mirvane-%1.lock").arg(::getuid()); }
+QString lockFileName() {
+    return QStringLiteral("mirvane-%1.lock").arg(::getuid());
+}
 
 int openLockFile(const QString& path) {
     const QByteArray name = QFile::encodeName(path);

@@ -16,19 +16,23 @@ namespace {
 QtHooks realHooks;
 Hooks* current = &realHooks;
 
-// "Text Files|*.txt|All|*.*" is the old dialogs' filter form; Qt wants "Text Files (*.txt);;All (*.*)".
+// "Text Files|*.txt|All|*.*" is the old dialogs' filter form; Qt wants "Text Files (*.txt);;All
+// (*.*)".
 QString qtFilter(const QString& filter) {
     const QStringList parts = filter.split(u'|');
     QStringList entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        entries << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(u';', u' ') + u')';
+        entries << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(u';', u' ') +
+                       u')';
     }
     return entries.join(QStringLiteral(";;"));
 }
 
 }  // namespace
 
-Hooks& hooks() { return *current; }
+Hooks& hooks() {
+    return *current;
+}
 
 void endProgram() {
     hooks().endProgram();
@@ -53,15 +57,21 @@ QString QtHooks::saveFileName(const QString& title, const QString& filter,
                                         qtFilter(filter));
 }
 
-void QtHooks::beep() { QApplication::beep(); }
+void QtHooks::beep() {
+    QApplication::beep();
+}
 
-void QtHooks::yield() { QCoreApplication::processEvents(); }
+void QtHooks::yield() {
+    QCoreApplication::processEvents();
+}
 
 void QtHooks::endProgram() {
     closeAllFiles();
     std::exit(0);
 }
 
-QString QtHooks::applicationFolder() { return QCoreApplication::applicationDirPath(); }
+QString QtHooks::applicationFolder() {
+    return QCoreApplication::applicationDirPath();
+}
 
 }  // namespace platform

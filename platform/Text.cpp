@@ -18,7 +18,9 @@ const QRegularExpression& numberPattern() {
     return pattern;
 }
 
-double readNumber(const QString& s, bool* ok = nullptr) { return trim(s).toDouble(ok); }
+double readNumber(const QString& s, bool* ok = nullptr) {
+    return trim(s).toDouble(ok);
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ QString trim(const QString& s) {
     return s.mid(first, last - first);
 }
 
-QString lower(const QString& s) { return s.toLower(); }
+QString lower(const QString& s) {
+    return s.toLower();
+}
 
 qsizetype inStr(QStringView s, QStringView what, Compare compare) {
     const Qt::CaseSensitivity cs =
@@ -62,6 +66,8 @@ QString format000(const QString& s) {
     return rounded < 0 ? u'-' + digits : digits;
 }
 
-QString decimal(qint64 n) { return QString::number(n); }
+QString decimal(qint64 n) {
+    return QString::number(n);
+}
 
 }  // namespace platform::text

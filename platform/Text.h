@@ -11,7 +11,9 @@ enum class Compare { Binary, Text };
 // Removes U+0020 only (not tabs or other white space) from both ends.
 [[nodiscard]] QString trim(const QString& s);
 // The first or last n characters, or the whole text when it is shorter.
-[[nodiscard]] inline QStringView left(QStringView s, qsizetype n) { return s.left(n); }
+[[nodiscard]] inline QStringView left(QStringView s, qsizetype n) {
+    return s.left(n);
+}
 [[nodiscard]] inline QStringView right(QStringView s, qsizetype n) {
     return n >= s.size() ? s : s.right(n);
 }

@@ -16,12 +16,12 @@ namespace {
 void writeAll(QFileDevice& file, const QByteArray& bytes) {
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
-        throw RuntimeError(
-            QStringLiteral("Only %1 of %2 bytes could be written (%3).")
-                .arg(qMax<qint64>(written, 0))
-                .arg(bytes.size())
-                .arg(file.error() == QFileDevice::NoError ? QStringLiteral("the disk may be full")
-                                                          : file.errorString()));
+        throw RuntimeError(QStringLiteral("Only %1 of %2 bytes could be written (%3).")
+                               .arg(qMax<qint64>(written, 0))
+                               .arg(bytes.size())
+                               .arg(file.error() == QFileDevice::NoError
+                                        ? QStringLiteral("the disk may be full")
+                                        : file.errorString()));
     }
 }
 

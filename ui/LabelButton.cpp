@@ -50,7 +50,9 @@ void LabelButton::placeTwips(int left, int shapeTop, int width) {
     ui::placeTwips(this, left, shapeTop + kCaptionInset, width, kCaptionHeight);
 }
 
-QColor LabelButton::captionColor() const { return palette().color(QPalette::WindowText); }
+QColor LabelButton::captionColor() const {
+    return palette().color(QPalette::WindowText);
+}
 
 void LabelButton::setCaptionColor(const QColor& color) {
     QPalette p = palette();

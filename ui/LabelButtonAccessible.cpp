@@ -7,7 +7,9 @@ namespace ui {
 LabelButtonAccessible::LabelButtonAccessible(QWidget* button)
     : QAccessibleWidget(button, QAccessible::Button, static_cast<QLabel*>(button)->text()) {}
 
-QStringList LabelButtonAccessible::actionNames() const { return {pressAction()}; }
+QStringList LabelButtonAccessible::actionNames() const {
+    return {pressAction()};
+}
 
 void LabelButtonAccessible::doAction(const QString& actionName) {
     if (actionName == pressAction()) {

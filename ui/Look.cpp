@@ -13,8 +13,9 @@ void substituteMissingFonts() {
     static const bool done = [] {
         QFont::insertSubstitutions(QStringLiteral("Arial"),
                                    {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
-        QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"),
-                                                               QStringLiteral("Bitstream Vera Sans")});
+        QFont::insertSubstitutions(
+            QStringLiteral("Verdana"),
+            {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")});
         return true;
     }();
     Q_UNUSED(done)

@@ -36,8 +36,8 @@ QRect twipsRect(int left, int top, int width, int height) {
     const int x = twipsToPixelsX(left);
     const int y = twipsToPixelsY(top);
     // Convert both edges, so neighbouring controls meet exactly as designed.
-    return QRect(QPoint(x, y), QPoint(twipsToPixelsX(left + width) - 1,
-                                      twipsToPixelsY(top + height) - 1));
+    return QRect(QPoint(x, y),
+                 QPoint(twipsToPixelsX(left + width) - 1, twipsToPixelsY(top + height) - 1));
 }
 
 QSize twipsSize(int width, int height) {

@@ -10,7 +10,9 @@ AppFixture::AppFixture() {
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
 }
 
-QString AppFixture::databasePath() const { return folder.filePath(QStringLiteral("quran.txt")); }
+QString AppFixture::databasePath() const {
+    return folder.filePath(QStringLiteral("quran.txt"));
+}
 
 void AppFixture::writeDatabase(const QByteArray& bytes) const {
     testsupport::writeFile(databasePath(), bytes);

@@ -22,8 +22,9 @@ namespace {
 const Box kMissing{QStringLiteral("Sorry ! The Quran database is missing.\r\n"
                                   "Please re-download this product from mirvane.example"),
                    Icon::Critical, QStringLiteral("Error !")};
-const Box kAnother{QStringLiteral("Sorry ! Another instance of this application is already running."),
-                   Icon::Critical, QStringLiteral("Error !")};
+const Box kAnother{
+    QStringLiteral("Sorry ! Another instance of this application is already running."),
+    Icon::Critical, QStringLiteral("Error !")};
 const Box kFarewell{QStringLiteral("Thanks for using \"Mirvane\" by Idris Valemont.\r\n"
                                    "Don't forget mailing me ur feedbacks."),
                     Icon::Information, QStringLiteral("Mirvane.")};
@@ -123,14 +124,15 @@ private slots:
             if (exitIndex < 0) {
                 target->close();
             } else {
-                QTest::mouseClick(target->findChild<QWidget*>(u"CommandButton_%1"_qs.arg(exitIndex)),
-                                  Qt::LeftButton);
+                QTest::mouseClick(
+                    target->findChild<QWidget*>(u"CommandButton_%1"_qs.arg(exitIndex)),
+                    Qt::LeftButton);
             }
         });
         QVERIFY(seen.ended);
         QCOMPARE(seen.boxes, QList<Box>{kFarewell});
-        QCOMPARE(seen.notes, (QStringList{u"Form1 unloaded"_qs, u"Form2 unloaded"_qs,
-                                          u"Form3 unloaded"_qs}));
+        QCOMPARE(seen.notes,
+                 (QStringList{u"Form1 unloaded"_qs, u"Form2 unloaded"_qs, u"Form3 unloaded"_qs}));
     }
 
     void quit_duringWholeTextSearch_scanNeverResumes() {
@@ -146,8 +148,7 @@ private slots:
             static_cast<QLineEdit*>(AppFixture::child(app::form1, "txtSearchText"))
                 ->setText(u"the"_qs);
             fixture.hooks.atYield[2] = [] {
-                QTest::mouseClick(AppFixture::child(app::form1, "CommandButton_3"),
-                                  Qt::LeftButton);
+                QTest::mouseClick(AppFixture::child(app::form1, "CommandButton_3"), Qt::LeftButton);
             };
             QTest::mouseClick(AppFixture::child(app::form1, "CommandButton_0"), Qt::LeftButton);
         });

@@ -25,7 +25,9 @@ class MainMenuTest : public QObject {
 
     std::unique_ptr<AppFixture> fixture;
 
-    QLabel* description() { return app::form3->findChild<QLabel*>(QStringLiteral("lblDescription")); }
+    QLabel* description() {
+        return app::form3->findChild<QLabel*>(QStringLiteral("lblDescription"));
+    }
     QWidget* child(const char* name) { return AppFixture::child(app::form3, name); }
     ui::LabelButton* command(int i) {
         return app::form3->findChild<ui::LabelButton*>(QStringLiteral("CommandButton_%1").arg(i));
@@ -49,9 +51,8 @@ private slots:
     }
 
     void window_captionSizeAndNoFocus() {
-        QCOMPARE(app::form3->windowTitle(),
-                 u" Mirvane v2.0" + QString(36, u' ') +
-                     u"[Coded by :   I d r i s   V a l e m o n t]");
+        QCOMPARE(app::form3->windowTitle(), u" Mirvane v2.0" + QString(36, u' ') +
+                                                u"[Coded by :   I d r i s   V a l e m o n t]");
         QCOMPARE(app::form3->size(), ui::twipsSize(10635, 8115));
         QVERIFY(!(app::form3->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(app::form3->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xFF));
@@ -61,7 +62,8 @@ private slots:
         QCOMPARE(child("Image1")->geometry(), ui::twipsRect(3240, 0, 4020, 705));
         QCOMPARE(child("Image2")->geometry(), ui::twipsRect(0, 720, 10635, 690));
         QCOMPARE(child("lblDescription")->geometry(), ui::twipsRect(5520, 2760, 4455, 3735));
-        QCOMPARE(static_cast<QLabel*>(child("Label3"))->text(), u"Developed by : Idris Valemont"_qs);
+        QCOMPARE(static_cast<QLabel*>(child("Label3"))->text(),
+                 u"Developed by : Idris Valemont"_qs);
     }
 
     void commands_placesAndTooltips() {
@@ -72,23 +74,26 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(command(i)->text(), captions[i]);
             QCOMPARE(command(i)->toolTip(), tooltips[i]);
-            QCOMPARE(command(i)->shape()->geometry(), ui::twipsRect(600, 2880 + 1080 * i, 3135, 375));
+            QCOMPARE(command(i)->shape()->geometry(),
+                     ui::twipsRect(600, 2880 + 1080 * i, 3135, 375));
         }
     }
 
     void description_hoverTexts_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("text");
-        QTest::newRow("search") << 0
-                                << u"\r\nSearch any word or phrase in the Holy Quran. You can also "
-                                   u"search in a specific surat for a faster search. Options of "
-                                   u"Case Sensitive and Case Insensitive are also provided. You can "
-                                   u"save the result to a text file also."_qs;
-        QTest::newRow("view") << 1
-                              << u"\r\nView complete Surats of the Holy Quran in this section. You "
-                                 u"can also view a specific Ayat easily just by selecting the surat "
-                                 u"and entering the Ayat Number. Moreover you can also save the "
-                                 u"results afterwards..."_qs;
+        QTest::newRow("search")
+            << 0
+            << u"\r\nSearch any word or phrase in the Holy Quran. You can also "
+               u"search in a specific surat for a faster search. Options of "
+               u"Case Sensitive and Case Insensitive are also provided. You can "
+               u"save the result to a text file also."_qs;
+        QTest::newRow("view")
+            << 1
+            << u"\r\nView complete Surats of the Holy Quran in this section. You "
+               u"can also view a specific Ayat easily just by selecting the surat "
+               u"and entering the Ayat Number. Moreover you can also save the "
+               u"results afterwards..."_qs;
         QTest::newRow("about") << 2 << u"\r\nRead about me and this software."_qs;
         QTest::newRow("quit") << 3 << u"\r\nClick to quit this program."_qs;
     }

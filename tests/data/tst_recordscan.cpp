@@ -35,8 +35,8 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << QStringList();
         QTest::newRow("no #") << QByteArray("001.001 text") << QStringList();
         QTest::newRow("only #") << QByteArray("#") << QStringList{QString()};
-        QTest::newRow("two records") << QByteArray("001.001 a#001.002 b#")
-                                     << QStringList{u"001.001 a"_qs, u"001.002 b"_qs};
+        QTest::newRow("two records")
+            << QByteArray("001.001 a#001.002 b#") << QStringList{u"001.001 a"_qs, u"001.002 b"_qs};
         QTest::newRow("tail without # is dropped")
             << QByteArray("001.001 a#001.002 b") << QStringList{u"001.001 a"_qs};
         QTest::newRow("## makes an empty record")
@@ -46,10 +46,10 @@ private slots:
             << QByteArray("001.001 a\r\nb\r\n#\n001.002 c\r#")
             << QStringList{u"001.001 a\r\nb\r\n"_qs, u"\n001.002 c\r"_qs};
         QTest::newRow("NUL bytes are characters")
-            << QByteArray("001.001 a\0b#", 12) << QStringList{QStringView(u"001.001 a\0b", 11).toString()};
-        QTest::newRow("Windows-1252 bytes")
-            << QByteArray("001.001 \x80\x81\xE9\xFF#")
-            << QStringList{u"001.001 \u20AC\u0081\u00E9\u00FF"_qs};
+            << QByteArray("001.001 a\0b#", 12)
+            << QStringList{QStringView(u"001.001 a\0b", 11).toString()};
+        QTest::newRow("Windows-1252 bytes") << QByteArray("001.001 \x80\x81\xE9\xFF#")
+                                            << QStringList{u"001.001 \u20AC\u0081\u00E9\u00FF"_qs};
     }
     void scan() {
         QFETCH(QByteArray, bytes);

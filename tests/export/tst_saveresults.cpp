@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 using platform::Icon;
 using testsupport::Box;
@@ -62,13 +62,20 @@ private slots:
     void save_names_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
-        QTest::newRow("suffix added") << "results" << "results.txt";
-        QTest::newRow("upper-case suffix kept") << "Results.TXT" << "Results.TXT";
-        QTest::newRow("mixed-case suffix kept") << "a.TxT" << "a.TxT";
-        QTest::newRow("other suffix") << "results.text" << "results.text.txt";
-        QTest::newRow("one letter") << "a" << "a.txt";
-        QTest::newRow("spaces trimmed") << "  b.txt  " << "b.txt";
-        QTest::newRow("spaces, quotes, accents, dash") << "-my \"r\u00e9sum\u00e9\" 1" << "-my \"r\u00e9sum\u00e9\" 1.txt";
+        QTest::newRow("suffix added") << "results"
+                                      << "results.txt";
+        QTest::newRow("upper-case suffix kept") << "Results.TXT"
+                                                << "Results.TXT";
+        QTest::newRow("mixed-case suffix kept") << "a.TxT"
+                                                << "a.TxT";
+        QTest::newRow("other suffix") << "results.text"
+                                      << "results.text.txt";
+        QTest::newRow("one letter") << "a"
+                                    << "a.txt";
+        QTest::newRow("spaces trimmed") << "  b.txt  "
+                                        << "b.txt";
+        QTest::newRow("spaces, quotes, accents, dash") << "-my \"r\u00e9sum\u00e9\" 1"
+                                                       << "-my \"r\u00e9sum\u00e9\" 1.txt";
     }
     void save_names() {
         QFETCH(QString, chosen);

@@ -26,13 +26,18 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::addColumn<bool>("binary");
         QTest::addColumn<int>("position");
-        QTest::newRow("exact hit") << "In the name" << "the" << true << 4;
-        QTest::newRow("case differs, binary") << "THE" << "the" << true << 0;
-        QTest::newRow("case differs, text") << "THE" << "the" << false << 1;
+        QTest::newRow("exact hit") << "In the name"
+                                   << "the" << true << 4;
+        QTest::newRow("case differs, binary") << "THE"
+                                              << "the" << true << 0;
+        QTest::newRow("case differs, text") << "THE"
+                                            << "the" << false << 1;
         QTest::newRow("non-ASCII letters, text") << u"ÉCOLE Straße"_qs << u"école"_qs << false << 1;
         QTest::newRow("greek, text") << u"ΣΟΦΙΑ"_qs << u"σοφια"_qs << false << 1;
-        QTest::newRow("none") << "abc" << "x" << false << 0;
-        QTest::newRow("hash never in a record") << "a#b" << "#" << true << 2;
+        QTest::newRow("none") << "abc"
+                              << "x" << false << 0;
+        QTest::newRow("hash never in a record") << "a#b"
+                                                << "#" << true << 2;
     }
     void inStr() {
         QFETCH(QString, text);

@@ -35,7 +35,9 @@ void report(const FakeHooks& hooks, bool ended) {
 
 FakeHooks::FakeHooks() : previous_(platform::setHooks(this)) {}
 
-FakeHooks::~FakeHooks() { platform::setHooks(previous_); }
+FakeHooks::~FakeHooks() {
+    platform::setHooks(previous_);
+}
 
 void FakeHooks::messageBox(const QString& text, platform::Icon icon, const QString& caption) {
     boxes.append({text, icon, caption});

@@ -17,7 +17,6 @@ QByteArray readInput(const QString& path) {
     return file.readAll();
 }
 
-
 }  // namespace
 
 int main(int argc, char** argv) {

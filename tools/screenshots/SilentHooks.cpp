@@ -6,10 +6,18 @@
 
 SilentHooks::SilentHooks() : previous_(platform::setHooks(this)) {}
 
-SilentHooks::~SilentHooks() { platform::setHooks(previous_); }
+SilentHooks::~SilentHooks() {
+    platform::setHooks(previous_);
+}
 
-void SilentHooks::yield() { QCoreApplication::processEvents(); }
+void SilentHooks::yield() {
+    QCoreApplication::processEvents();
+}
 
-void SilentHooks::endProgram() { std::exit(1); }
+void SilentHooks::endProgram() {
+    std::exit(1);
+}
 
-QString SilentHooks::applicationFolder() { return QCoreApplication::applicationDirPath(); }
+QString SilentHooks::applicationFolder() {
+    return QCoreApplication::applicationDirPath();
+}
