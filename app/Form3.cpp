@@ -18,7 +18,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
-#include <QPixmap>
+#include <QImageReader>
 
 namespace app {
 
@@ -75,12 +75,13 @@ void addLine(QWidget* parent, const QColor& color, int x1, int y1, int x2, int y
     line->setGeometry(QRect(from, to).normalized() | QRect(from, QSize(1, 1)));
 }
 
+// Shown at its natural size; through QIcon, so that a 2x display gets the "@2x" drawing.
 QLabel* addPicture(QWidget* parent, const QString& resource, int left, int top) {
     auto* picture = new QLabel(parent);
-    const QPixmap pixmap(resource);
-    picture->setPixmap(pixmap);
+    const QSize size = QImageReader(resource).size();
+    picture->setPixmap(QIcon(resource).pixmap(size));
     picture->move(ui::twipsToPixelsX(left), ui::twipsToPixelsY(top));
-    picture->resize(pixmap.size());
+    picture->resize(size);
     return picture;
 }
 
@@ -94,7 +95,7 @@ bool isOrdinaryFile(const QString& path) {
 Form3::Form3(QWidget* parent) : platform::Screen(parent) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(caption());
-    setWindowIcon(QIcon(QStringLiteral(":/mirvane/mirvane.ico")));
+    setWindowIcon(ui::look::windowIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ui::twipsSize(10635, 8115));

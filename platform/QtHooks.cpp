@@ -67,7 +67,8 @@ void QtHooks::yield() {
 
 void QtHooks::endProgram() {
     closeAllFiles();
-    std::exit(0);
+    // At once: no handler, destructor or pending event of the running scan may run after this.
+    std::_Exit(0);
 }
 
 QString QtHooks::applicationFolder() {

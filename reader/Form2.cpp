@@ -88,7 +88,7 @@ Form2::Form2(std::function<void()> gotoMainScreen, std::function<void()> quitPro
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("  View any Surat or Ayat of the Holy Quran !"));
-    setWindowIcon(QIcon(QStringLiteral(":/mirvane/mirvane.ico")));
+    setWindowIcon(ui::look::windowIcon());
     setFixedSize(ui::twipsSize(10635, 8115));
     ui::look::setBackground(this, ui::look::kScreenBackground);
 

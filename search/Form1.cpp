@@ -84,7 +84,7 @@ Form1::Form1(std::function<void()> gotoMainScreen, std::function<void()> quitPro
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral(" Search any word or phrase in Holy Quran !"));
-    setWindowIcon(QIcon(QStringLiteral(":/mirvane/mirvane.ico")));
+    setWindowIcon(ui::look::windowIcon());
     look::setBackground(this, look::kScreenBackground);
     // No layout: the controls keep their places whatever size the user gives the window.
     resize(ui::twipsSize(10665, 8085));

@@ -23,6 +23,14 @@ void substituteMissingFonts() {
 
 }  // namespace
 
+QIcon windowIcon() {
+    QIcon icon(QStringLiteral(":/mirvane/mirvane.ico"));
+    for (const int size : {48, 128, 256}) {
+        icon.addFile(QStringLiteral(":/mirvane/mirvane-%1.png").arg(size));
+    }
+    return icon;
+}
+
 QFont arial(double points, bool bold) {
     substituteMissingFonts();
     QFont font(QStringLiteral("Arial"));

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QString>
 
 class QLabel;
@@ -13,6 +14,9 @@ inline const QColor kScreenBackground{0xC0, 0xC0, 0xFF};
 inline const QColor kButtonFill{0x80, 0x80, 0xFF};
 inline const QColor kResultsBackground{0x80, 0x80, 0xFF};
 inline const QColor kNavy{0x00, 0x00, 0x80};
+
+// The program's icon, at every size a desktop asks for.
+QIcon windowIcon();
 
 QFont arial(double points, bool bold = false);
 QFont verdanaBold(double points);

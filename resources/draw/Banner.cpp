@@ -14,12 +14,14 @@ const QColor background(0xc0, 0xc0, 0xff);
 
 }  // namespace
 
-QImage Banner::render() {
+QImage Banner::render(int scale) {
     constexpr int width = 709;
     constexpr int height = 46;
     constexpr double margin = 14;
     constexpr double baseline = 35;
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
+    // Everything below is laid out at 1x; the painter maps it onto the finer pixels.
+    image.setDevicePixelRatio(scale);
     image.fill(background);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -8,7 +8,8 @@ namespace draw {
 // The title banner across the top of the main window: the product name and its version.
 class Banner {
 public:
-    static QImage render();
+    // Drawn at scale pixels to the point: 2 for screens with twice the pixel density.
+    static QImage render(int scale);
     static QString nameFamily() { return QStringLiteral("Noto Serif Display"); }
     static QString versionFamily() { return QStringLiteral("Noto Sans"); }
 };

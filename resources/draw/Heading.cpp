@@ -29,10 +29,12 @@ void drawLozenge(QPainter& p, QPointF centre, double radius) {
 
 }  // namespace
 
-QImage Heading::render() {
+QImage Heading::render(int scale) {
     constexpr int width = 268;
     constexpr int height = 47;
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
+    // Everything below is laid out at 1x; the painter maps it onto the finer pixels.
+    image.setDevicePixelRatio(scale);
     image.fill(background);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -46,10 +48,10 @@ QImage Heading::render() {
     // Scale the drawn outline, not the font, so the script fills its box whatever the metrics.
     const QRectF box(24, 3, width - 48, height - 6);
     const QRectF bounds = script.boundingRect();
-    const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
+    const double fit = std::min(box.width() / bounds.width(), box.height() / bounds.height());
     QTransform place;
     place.translate(box.center().x(), box.center().y());
-    place.scale(scale, scale);
+    place.scale(fit, fit);
     place.translate(-bounds.center().x(), -bounds.center().y());
     p.fillPath(place.map(script), navy);
 

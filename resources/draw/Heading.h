@@ -9,7 +9,8 @@ namespace draw {
 // screen's pale-blue background.
 class Heading {
 public:
-    static QImage render();
+    // Drawn at scale pixels to the point: 2 for screens with twice the pixel density.
+    static QImage render(int scale);
     static QString fontFamily() { return QStringLiteral("Noto Naskh Arabic"); }
 };
 

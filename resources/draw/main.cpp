@@ -73,9 +73,13 @@ int main(int argc, char* argv[]) {
                                         HandCursor::hotSpot());
          }},
         {QStringLiteral("heading.jpg"),
-         [](const QString& path) { return writeJpeg(path, Heading::render()); }},
+         [](const QString& path) { return writeJpeg(path, Heading::render(1)); }},
+        {QStringLiteral("heading@2x.jpg"),
+         [](const QString& path) { return writeJpeg(path, Heading::render(2)); }},
         {QStringLiteral("banner.gif"),
-         [](const QString& path) { return GifWriter::write(path, Banner::render()); }},
+         [](const QString& path) { return GifWriter::write(path, Banner::render(1)); }},
+        {QStringLiteral("banner@2x.gif"),
+         [](const QString& path) { return GifWriter::write(path, Banner::render(2)); }},
     };
     for (const auto& [name, write] : files) {
         const QString path = out.filePath(name);

@@ -1,8 +1,13 @@
 #include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QPixmap>
 #include <QSet>
 #include <QTest>
+
+#include <cstdlib>
 
 namespace {
 
@@ -27,6 +32,20 @@ qsizetype colourCount(const QImage& image) {
     return colours.size();
 }
 
+// The mean difference per colour channel, 0 to 255, of two pictures of one size.
+double meanDifference(const QImage& a, const QImage& b) {
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return double(sum) / (3.0 * a.width() * a.height());
+}
+
 }  // namespace
 
 // The pictures come from the resources library alone: nothing here registers them.
@@ -46,6 +65,14 @@ private slots:
                                  << QByteArray("\xff\xd8\xff") << QSize(268, 47);
         QTest::newRow("banner") << QStringLiteral(":/mirvane/banner.gif") << QByteArray("GIF89a")
                                 << QSize(709, 46);
+        QTest::newRow("heading@2x") << QStringLiteral(":/mirvane/heading@2x.jpg")
+                                    << QByteArray("\xff\xd8\xff") << QSize(536, 94);
+        QTest::newRow("banner@2x")
+            << QStringLiteral(":/mirvane/banner@2x.gif") << QByteArray("GIF89a") << QSize(1418, 92);
+        for (const int side : {48, 128, 256}) {
+            QTest::addRow("book %d", side) << QStringLiteral(":/mirvane/mirvane-%1.png").arg(side)
+                                           << QByteArray("\x89PNG\r\n\x1a\n") << QSize(side, side);
+        }
     }
 
     void picturesLoad() {
@@ -58,6 +85,42 @@ private slots:
         QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
         QCOMPARE(image.size(), size);
         QVERIFY(colourCount(image) > 1);
+    }
+
+    // main() makes this a screen of twice the pixel density.
+    void doubleScalePictures_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("doubled");
+        QTest::newRow("heading") << QStringLiteral(":/mirvane/heading.jpg")
+                                 << QStringLiteral(":/mirvane/heading@2x.jpg");
+        QTest::newRow("banner") << QStringLiteral(":/mirvane/banner.gif")
+                                << QStringLiteral(":/mirvane/banner@2x.gif");
+    }
+
+    void doubleScalePictures() {
+        QFETCH(QString, path);
+        QFETCH(QString, doubled);
+        QCOMPARE(qApp->devicePixelRatio(), 2.0);
+        const QImage one(path);
+        const QImage two = QImage(doubled).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(two.devicePixelRatio(), 2.0);
+        QCOMPARE(two.deviceIndependentSize(), QSizeF(one.size()));
+
+        // Asked by the 1x name, Qt hands this screen the @2x file itself.
+        const QPixmap looked = QIcon(path).pixmap(one.size());
+        QCOMPARE(looked.devicePixelRatio(), 2.0);
+        QCOMPARE(looked.size(), one.size() * 2);
+        QCOMPARE(looked.toImage().convertToFormat(QImage::Format_RGB32), two);
+        QCOMPARE(QPixmap(doubled).devicePixelRatio(), 2.0);
+
+        // The same design: brought down to 1x, it differs from the 1x picture by under a fifth of
+        // what the drawing on it differs from the bare background. Moving the drawing by one point
+        // makes that more than a third.
+        const QImage down = two.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage bare(one.size(), QImage::Format_RGB32);
+        bare.fill(one.pixel(0, 0));
+        const double share = meanDifference(one, down) / meanDifference(one, bare);
+        QVERIFY2(share < 0.2, qPrintable(QString::number(share)));
     }
 
     void iconHoldsPaletteAndTrueColourVersions() {
@@ -116,5 +179,12 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestResources)
+int main(int argc, char* argv[]) {
+    // Qt looks for @2x pictures only on a screen that asks for them; this makes one offscreen.
+    qputenv("QT_SCALE_FACTOR", "2");
+    QGuiApplication app(argc, argv);
+    TestResources test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_resources.moc"

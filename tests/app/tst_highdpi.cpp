@@ -1,0 +1,44 @@
+#include "AppFixture.h"
+#include "app/Form3.h"
+#include "app/Screens.h"
+#include "ui/Twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+// The main menu on a display of twice the density: the same layout in logical pixels, and the
+// pictures drawn at both scales.
+class HighDpiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mainMenu_atTwiceTheDensity_isCrisp() {
+        QCOMPARE(qApp->devicePixelRatio(), 2.0);
+        AppFixture fixture;
+        fixture.writeDatabase("001.001 x#");
+        app::startProgram();
+        QCOMPARE(app::form3->size(), ui::twipsSize(10635, 8115));
+        const struct {
+            const char* name;
+            QSize size;
+        } pictures[] = {{"Image1", {268, 47}}, {"Image2", {709, 46}}};
+        for (const auto& picture : pictures) {
+            const QPixmap pixmap =
+                static_cast<QLabel*>(AppFixture::child(app::form3, picture.name))->pixmap();
+            QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+            QCOMPARE(pixmap.size(), picture.size * 2);
+        }
+        QVERIFY(app::form3->windowIcon().availableSizes().contains(QSize(256, 256)));
+        app::unloadScreens();
+    }
+};
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication application(argc, argv);
+    HighDpiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_highdpi.moc"
