@@ -25,6 +25,32 @@ void writeAll(QFileDevice& file, const QByteArray& bytes) {
     }
 }
 
+// For what cannot be replaced by renaming a new file over it. A regular file's old bytes are put
+// back should the write fail, so even then a failed save does not leave it cut short.
+void writeInPlace(const QString& path, const QByteArray& bytes, bool keepOld) {
+    QFile file(path);
+    QByteArray old;
+    if (keepOld) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw RuntimeError(file.errorString());
+        }
+        old = file.readAll();
+        file.close();
+    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        throw RuntimeError(file.errorString());
+    }
+    try {
+        writeAll(file, bytes);
+    } catch (const RuntimeError&) {
+        if (keepOld && file.resize(0)) {
+            file.seek(0);
+            file.write(old);
+        }
+        throw;
+    }
+}
+
 }  // namespace
 
 void printLineToFile(const QString& path, const QString& text) {
@@ -36,13 +62,10 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
     if (info.isDir()) {
         throw RuntimeError(QStringLiteral("It is a folder."));
     }
-    // A device or pipe cannot be replaced by renaming; write to it in place.
-    if (info.exists() && !info.isFile()) {
-        QFile device(path);
-        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            throw RuntimeError(device.errorString());
-        }
-        writeAll(device, bytes);
+    // A device or pipe cannot be replaced; nor can a file in a folder that refuses the new file,
+    // though the file itself may still be written.
+    if (info.exists() && (!info.isFile() || !QFileInfo(info.absolutePath()).isWritable())) {
+        writeInPlace(path, bytes, info.isFile());
         return;
     }
     QSaveFile file(path);

@@ -1,0 +1,230 @@
+// Saving under faults through the real screens: every save either says it saved or says clearly
+// that it could not and why, the program goes on, and a failed save never harms a file already
+// there.
+#include "BoxText.h"
+#include "Fixture.h"
+#include "ProgramDriver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <csignal>
+#include <memory>
+
+using platform::Icon;
+using testsupport::Box;
+
+namespace {
+
+// Flags: a row may drop privileges and lower the file-size limit both.
+enum Fault { kNone = 0, kUnprivileged = 1, kFileSizeLimit = 2 };
+
+constexpr uid_t kNobody = 65534;
+constexpr unsigned kHangSeconds = 60;
+const QByteArray kOldContents = "old contents, to be kept";
+
+// 300 records of surat 2: a surat display of some kilobytes.
+QStringList records() {
+    QStringList list;
+    for (int ayat = 1; ayat <= 300; ++ayat) {
+        list << QStringLiteral("002.%1 text of ayat %2").arg(ayat, 3, 10, QChar(u'0')).arg(ayat);
+    }
+    return list;
+}
+
+QByteArray database() {
+    return records().join(u'#').toLatin1() + '#';
+}
+
+// What the surat display of surat 2 leaves in the results box, as a saved file holds it.
+QByteArray savedDisplay() {
+    return ("\r\n\r\n" + records().join(u"\r\n\r\n"_qs) + u"\r\n").toLatin1() + "\r\n";
+}
+
+Box saved(const QString& path) {
+    return {u"The result has been saved successfully to \""_qs + path + u'"', Icon::Information,
+            u"Result Saved !"_qs};
+}
+
+QString failurePrefix(const QString& path) {
+    return u"Sorry ! The result could not be saved to \""_qs + path + u"\" !\r\n";
+}
+
+// Everything in folder, with each file's size, so that a stray or shortened file shows.
+QStringList listing(const QString& folder) {
+    QStringList entries;
+    const QFileInfoList infos = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& info : infos) {
+        entries << info.fileName() + u' ' + QString::number(info.isFile() ? info.size() : -1);
+    }
+    return entries;
+}
+
+// Drops to the unprivileged user for good, so that permission bits apply; says whether they do.
+QString dropPrivileges(const QString& lockedFolder) {
+    if (::setresgid(kNobody, kNobody, kNobody) != 0 ||
+        ::setresuid(kNobody, kNobody, kNobody) != 0) {
+        return QStringLiteral("could not drop privileges");
+    }
+    const QByteArray probe = QFile::encodeName(lockedFolder + u"/probe");
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT, 0644);
+    if (fd >= 0) {
+        ::close(fd);
+        return QStringLiteral("the read-only folder took a new file");
+    }
+    return QStringLiteral("running as %1, read-only folder refuses").arg(::geteuid());
+}
+
+}  // namespace
+
+class SaveFaultsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramDriver> program;
+    QString base;
+
+private slots:
+    void initTestCase() {
+        program = std::make_unique<ProgramDriver>(database());
+        // The unprivileged copy must reach the folders: only "locked" refuses it new files.
+        base = program->folder();
+        QVERIFY(QFile::setPermissions(base, QFile::Permissions(0x7755)));
+        QVERIFY(QDir(base).mkdir(u"locked"_qs));
+        for (const QString& writable : {u"open"_qs, u"again"_qs}) {
+            QVERIFY(QDir(base).mkdir(writable));
+            QVERIFY(QFile::setPermissions(base + u'/' + writable, QFile::Permissions(0x7777)));
+        }
+        QVERIFY(QDir(base).mkdir(u"taken.txt"_qs));
+        QVERIFY(QFile::link(u"/dev/full"_qs, base + u"/full.txt"));
+        QVERIFY(QFile::link(base + u"/elsewhere.txt", base + u"/open/link.txt"));
+    }
+    void cleanupTestCase() { program.reset(); }
+
+    void save_data() {
+        QTest::addColumn<QString>("answer");   // typed into the Save dialog, under the test folder
+        QTest::addColumn<QString>("written");  // the path the save completes it to
+        QTest::addColumn<QByteArray>("existing");  // there before the save; null: nothing
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<bool>("succeeds");
+
+        struct Row {
+            const char* name;
+            QString answer;
+            QString written;
+            QByteArray existing;
+            Fault fault;
+            bool succeeds;
+        };
+        const QString odd =
+            u"-my \"r\u00e9sum\u00e9\" \u00fcber \u03a9mega \u0633\u0648\u0631\u0629 1"_qs;
+        const QString longest = QString(251, u'n') + u".txt";
+        const QString tooLong = QString(296, u'n') + u".txt";
+        const QByteArray none;
+        const Row rows[] = {
+            {"a folder where the file should go", u"taken"_qs, u"taken.txt"_qs, none, kNone, false},
+            {"a missing folder", u"missing/results"_qs, u"missing/results.txt"_qs, none, kNone,
+             false},
+            {"a new file in a read-only folder", u"locked/new"_qs, u"locked/new.txt"_qs, none,
+             kUnprivileged, false},
+            {"an existing file in a read-only folder", u"locked/existing.txt"_qs,
+             u"locked/existing.txt"_qs, kOldContents, kUnprivileged, true},
+            {"a file-size limit, existing file in a read-only folder", u"locked/existing.txt"_qs,
+             u"locked/existing.txt"_qs, kOldContents, Fault(kUnprivileged | kFileSizeLimit), false},
+            {"a full disk", u"full"_qs, u"full.txt"_qs, none, kNone, false},
+            {"a file-size limit over an existing file", u"open/big.txt"_qs, u"open/big.txt"_qs,
+             kOldContents, kFileSizeLimit, false},
+            {"spaces, quotes, non-ASCII letters, a leading dash", odd, odd + u".txt", none, kNone,
+             true},
+            {"over an existing file", u"open/again.TXT"_qs, u"open/again.TXT"_qs, kOldContents,
+             kNone, true},
+            {"a link to a file elsewhere", u"open/link.txt"_qs, u"open/link.txt"_qs, kOldContents,
+             kNone, true},
+            {"a 255-byte name", longest, longest, none, kNone, true},
+            {"a 300-byte name", tooLong, tooLong, none, kNone, false},
+        };
+        for (const Row& row : rows) {
+            QTest::newRow(row.name)
+                << row.answer << row.written << row.existing << int(row.fault) << row.succeeds;
+        }
+    }
+
+    // The surat display and the saves run in a copy of this process, so that a dropped privilege
+    // or a lowered limit stays there; this process never paints, since a copy forked after painting
+    // would wait for ever on painting threads that fork does not copy. After the faulty save, a
+    // second save of the same text to a sound place must work.
+    void save() {
+        QFETCH(QString, answer);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, existing);
+        QFETCH(int, fault);
+        QFETCH(bool, succeeds);
+        const QString path = base + u'/' + written;
+        const QString second = base + u"/again/second.txt";
+        QFile::remove(second);
+        if (!existing.isNull()) {
+            testsupport::writeFile(path, existing);
+            QVERIFY(QFile::setPermissions(path, QFile::Permissions(0x6666)));
+        }
+        const bool link = QFileInfo(path).isSymLink();
+        const QString folder = QFileInfo(path).absolutePath();
+        const QStringList before = listing(folder);
+
+        testsupport::FakeHooks& hooks = program->app.hooks;
+        const auto seen = testsupport::runInChild(hooks, [&] {
+            ::alarm(kHangSeconds);
+            program->showSurat(2);
+            rlimit saved{};
+            if (fault & kUnprivileged) {
+                hooks.notes << dropPrivileges(base + u"/locked");
+            }
+            if (fault & kFileSizeLimit) {
+                // Files may grow to 1 KiB only, less than the display: the new text cannot be
+                // written. The limit is lifted again, as a disk is freed, for the second save.
+                std::signal(SIGXFSZ, SIG_IGN);
+                ::getrlimit(RLIMIT_FSIZE, &saved);
+                const rlimit limit{1024, saved.rlim_max};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            QList<Box> shown = program->save(base + u'/' + answer).boxes;
+            if (fault & kFileSizeLimit) {
+                ::setrlimit(RLIMIT_FSIZE, &saved);
+            }
+            shown += program->save(second).boxes;
+            hooks.boxes = shown;
+        });
+        QVERIFY2(!seen.ended && seen.exitCode == 0,
+                 "the save crashed, ended the program or ran for a minute");
+        if (fault & kUnprivileged) {
+            QCOMPARE(seen.notes, QStringList{u"running as 65534, read-only folder refuses"_qs});
+        }
+        QCOMPARE(seen.boxes.size(), 2);
+        if (succeeds) {
+            QCOMPARE(seen.boxes[0], saved(path));
+            QCOMPARE(testsupport::readFile(path), savedDisplay());
+            // A link is written through, not replaced by a file of its own.
+            QCOMPARE(QFileInfo(path).isSymLink(), link);
+        } else {
+            QCOMPARE(seen.boxes[0].caption, u"Error !"_qs);
+            QCOMPARE(seen.boxes[0].icon, Icon::Critical);
+            const QString prefix = failurePrefix(path);
+            QVERIFY2(seen.boxes[0].text.startsWith(prefix) &&
+                         !seen.boxes[0].text.sliced(prefix.size()).trimmed().isEmpty(),
+                     qPrintable(seen.boxes[0].text));
+            QCOMPARE(listing(folder), before);
+            if (!existing.isNull()) {
+                QCOMPARE(testsupport::readFile(path), existing);
+            }
+        }
+        QCOMPARE(seen.boxes[1], saved(second));
+        QCOMPARE(testsupport::readFile(second), savedDisplay());
+    }
+};
+
+QTEST_MAIN(SaveFaultsTest)
+#include "tst_savefaults.moc"
