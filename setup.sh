@@ -10,7 +10,7 @@ mode=${1:-run}
 build=build
 
 packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev libbenchmark-dev
-          fonts-liberation fonts-dejavu-core clang desktop-file-utils appstream)
+          fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev desktop-file-utils appstream)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()

@@ -11,7 +11,8 @@ namespace {
 // Accepted: optional spaces, an optional sign, digits with an optional decimal point (or a point
 // followed by digits), an optional exponent (e or E, optional sign, digits), optional spaces.
 // Refused, since they could be misread: thousands separators, currency signs, other locales'
-// decimal commas, hexadecimal, tabs, "inf" and "nan", and numbers too large to hold.
+// decimal commas, hexadecimal, tabs, "inf" and "nan", and numbers a double cannot hold: too large,
+// or too near zero without being zero (such as 1e-400).
 const QRegularExpression& numberPattern() {
     static const QRegularExpression pattern(
         QStringLiteral(R"(\A *[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)? *\z)"));
