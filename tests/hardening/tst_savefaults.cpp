@@ -68,8 +68,9 @@ QStringList listing(const QString& folder) {
 
 // Drops to the unprivileged user for good, so that permission bits apply; says whether they do.
 QString dropPrivileges(const QString& lockedFolder) {
-    if (::setresgid(kNobody, kNobody, kNobody) != 0 ||
-        ::setresuid(kNobody, kNobody, kNobody) != 0) {
+    // Only root needs to: for anyone else the bits apply already.
+    if (::geteuid() == 0 && (::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                             ::setresuid(kNobody, kNobody, kNobody) != 0)) {
         return QStringLiteral("could not drop privileges");
     }
     const QByteArray probe = QFile::encodeName(lockedFolder + u"/probe");
@@ -201,7 +202,9 @@ private slots:
         QVERIFY2(!seen.ended && seen.exitCode == 0,
                  "the save crashed, ended the program or ran for a minute");
         if (fault & kUnprivileged) {
-            QCOMPARE(seen.notes, QStringList{u"running as 65534, read-only folder refuses"_qs});
+            const uid_t user = ::geteuid() == 0 ? kNobody : ::geteuid();
+            QCOMPARE(seen.notes,
+                     QStringList{u"running as %1, read-only folder refuses"_qs.arg(user)});
         }
         QCOMPARE(seen.boxes.size(), 2);
         if (succeeds) {

@@ -114,13 +114,16 @@ private slots:
                 ::setenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimePath).constData(), 1);
             }
             ::setenv("TMPDIR", QFile::encodeName(temp).constData(), 1);
-            if (unprivileged && (::setresgid(kNobody, kNobody, kNobody) != 0 ||
-                                 ::setresuid(kNobody, kNobody, kNobody) != 0)) {
+            // Only root needs to drop privileges: for anyone else the bits apply already.
+            if (unprivileged && ::geteuid() == 0 &&
+                (::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                 ::setresuid(kNobody, kNobody, kNobody) != 0)) {
                 return QStringLiteral("could not drop privileges");
             }
             return QStringLiteral("as user %1").arg(::geteuid());
         };
-        const QString user = QStringLiteral("as user %1").arg(unprivileged ? kNobody : ::geteuid());
+        const QString user = QStringLiteral("as user %1")
+                                 .arg(unprivileged && ::geteuid() == 0 ? kNobody : ::geteuid());
         ProgramCopy first(fixture.hooks, prepare);
         QCOMPARE(first.outcome(), (QStringList{user, kStarted}));
         ProgramCopy second(fixture.hooks, prepare);
