@@ -68,9 +68,11 @@ QStringList listing(const QString& folder) {
 
 // Drops to the unprivileged user for good, so that permission bits apply; says whether they do.
 QString dropPrivileges(const QString& lockedFolder) {
-    // Only root needs to: for anyone else the bits apply already.
-    if (::geteuid() == 0 && (::setresgid(kNobody, kNobody, kNobody) != 0 ||
-                             ::setresuid(kNobody, kNobody, kNobody) != 0)) {
+    // Root becomes nobody, for whom the folder is read-only; anyone else owns the folder and
+    // takes its own write permission away (the test gives it back afterwards).
+    if (::geteuid() == 0 ? ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                               ::setresuid(kNobody, kNobody, kNobody) != 0
+                         : !QFile::setPermissions(lockedFolder, QFile::Permissions(0x5555))) {
         return QStringLiteral("could not drop privileges");
     }
     const QByteArray probe = QFile::encodeName(lockedFolder + u"/probe");
@@ -199,6 +201,7 @@ private slots:
             shown += program->save(second).boxes;
             hooks.boxes = shown;
         });
+        QFile::setPermissions(base + u"/locked", QFile::Permissions(0x7755));
         QVERIFY2(!seen.ended && seen.exitCode == 0,
                  "the save crashed, ended the program or ran for a minute");
         if (fault & kUnprivileged) {
