@@ -22,7 +22,12 @@ constexpr int kSurats = 6;
 constexpr int kAyats = 50;
 
 // Memory the toolkit and the allocator may still take up once warm, whatever the program does.
+// AddressSanitizer holds freed memory back (256 MiB by default) before it hands it out again.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kSlackKb = 4 * 1024 + 256 * 1024;
+#else
 constexpr qint64 kSlackKb = 4 * 1024;
+#endif
 
 QByteArray database() {
     QByteArray bytes;

@@ -100,7 +100,7 @@ private slots:
     void doubleScalePictures() {
         QFETCH(QString, path);
         QFETCH(QString, doubled);
-        QCOMPARE(qApp->devicePixelRatio(), 2.0);
+        QCOMPARE(qGuiApp->devicePixelRatio(), 2.0);
         const QImage one(path);
         const QImage two = QImage(doubled).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(two.devicePixelRatio(), 2.0);
