@@ -22,9 +22,10 @@ constexpr int kSurats = 6;
 constexpr int kAyats = 50;
 
 // Memory the toolkit and the allocator may still take up once warm, whatever the program does.
-// AddressSanitizer holds freed memory back (256 MiB by default) before it hands it out again.
+// AddressSanitizer holds freed memory back (256 MiB by default, and its own bookkeeping besides)
+// before it hands it out again; the plain build is the one that holds the tight bound.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 kSlackKb = 4 * 1024 + 256 * 1024;
+constexpr qint64 kSlackKb = 4 * 1024 + 512 * 1024;
 #else
 constexpr qint64 kSlackKb = 4 * 1024;
 #endif
