@@ -19,18 +19,28 @@ template <typename StepFn>
 requires std::invocable<StepFn&, const QString&>
 void ScanRecords(const QString& path, StepFn&& step) {
     platform::InputFile file(path);
-    QString record;
-    record.reserve(1024);
+    // The current record is written through a pointer into reserved room: appending one QChar at a
+    // time is a call per character, several times the cost of reading it.
+    QString record(1024, Qt::Uninitialized);
+    QChar* out = record.data();
+    qsizetype length = 0;
     while (!file.atEnd()) {
         const QChar c = file.readChar();
         if (c != u'#') {
-            record.append(c);
+            if (length == record.size()) {
+                record.resize(2 * length);
+                out = record.data();
+            }
+            out[length++] = c;
             continue;
         }
+        record.resize(length);
         if (step(std::as_const(record)) == Step::Stop) {
             break;
         }
-        record.resize(0);
+        record.resize(record.capacity());  // the step may have kept a copy: detach once here
+        out = record.data();
+        length = 0;
     }
     platform::closeAllFiles();
 }

@@ -6,9 +6,19 @@
 
 namespace platform {
 
+namespace {
+
+// About one screen frame: a bar moved more often than this shows no more, it only paints more.
+constexpr int kFrameMilliseconds = 16;
+
+}  // namespace
+
 ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent) {
     setTextVisible(false);
-    refresh();
+    frame_.setSingleShot(true);
+    frame_.setInterval(kFrameMilliseconds);
+    connect(&frame_, &QTimer::timeout, this, &ProgressBar::showLatest);
+    showLatest();
 }
 
 void ProgressBar::setValue(float value) {
@@ -29,12 +39,17 @@ void ProgressBar::setMax(float max) {
 }
 
 void ProgressBar::refresh() {
-    // QProgressBar repaints at once on a visible change; a scan moves the bar once per record, so
-    // defer the paint to the next time events run (the scan's yields).
-    setUpdatesEnabled(false);
+    // A scan moves the bar once per record and lets events run every 100 records; showing each
+    // move would paint the bar at every one of those yields. The bar takes the latest value once
+    // per frame instead, when events next run.
+    if (!frame_.isActive()) {
+        frame_.start();
+    }
+}
+
+void ProgressBar::showLatest() {
     QProgressBar::setRange(0, static_cast<int>(std::lround(max_)));
     QProgressBar::setValue(static_cast<int>(std::lround(value_)));
-    setUpdatesEnabled(true);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProgressBar>
+#include <QTimer>
 
 namespace platform {
 
@@ -18,6 +19,9 @@ public:
 
 private:
     void refresh();
+    void showLatest();
+
+    QTimer frame_;
 
     float value_ = 0;
     float max_ = 100;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace platform {
 
@@ -19,7 +20,13 @@ signals:
     void textSet();
 
 private:
+    void appendNextPart();
+    void continueFilling();
+
     QString text_;
+    // How much of text_ the document has taken in.
+    qsizetype shownUpTo_ = 0;
+    QTimer filling_;
 };
 
 }  // namespace platform

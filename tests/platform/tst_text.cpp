@@ -1,6 +1,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Text.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace platform::text;
@@ -46,6 +47,30 @@ private slots:
         QFETCH(int, position);
         QCOMPARE(platform::text::inStr(text, what, binary ? Compare::Binary : Compare::Text),
                  position);
+    }
+
+    // The text comparison takes shortcuts for plain-ASCII search texts; it must find exactly
+    // what Qt's own case-insensitive search finds, and the binary one what an exact search finds.
+    void inStr_agreesWithQtOnRandomTexts() {
+        const QString alphabet = u"aAkKsSeE \u212A\u017F\u00E9\u00C9"_qs;
+        QRandomGenerator random(20071104);
+        const auto randomText = [&](int length) {
+            QString text;
+            for (int i = 0; i < length; ++i) {
+                text += alphabet[random.bounded(int(alphabet.size()))];
+            }
+            return text;
+        };
+        const QStringList needles{u"k"_qs, u"Ks"_qs, u"sAk"_qs, u"e e"_qs, u"KKK"_qs, u"s"_qs};
+        for (int round = 0; round < 2000; ++round) {
+            const QString text = randomText(random.bounded(40));
+            const QString what =
+                round % 3 ? needles[round % needles.size()] : randomText(1 + random.bounded(3));
+            QCOMPARE(platform::text::inStr(text, what, Compare::Text),
+                     QStringView(text).indexOf(what, 0, Qt::CaseInsensitive) + 1);
+            QCOMPARE(platform::text::inStr(text, what, Compare::Binary),
+                     QStringView(text).indexOf(what, 0, Qt::CaseSensitive) + 1);
+        }
     }
 
     void numeric_data() {

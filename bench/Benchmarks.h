@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+namespace bench {
+
+class BenchHooks;
+class ReaderScreen;
+class ScaledDatabases;
+class SearchScreen;
+
+// What every benchmark works with; all of it lives for the whole run.
+struct BenchContext {
+    BenchHooks& hooks;
+    const ScaledDatabases& databases;
+    double baselineSeconds;
+    SearchScreen& search;
+    ReaderScreen& reader;
+};
+
+struct SearchQuery {
+    QString text;
+    bool caseSensitive;
+    int surat;  // 0: the whole text
+    bool expectMatches;
+};
+
+struct AyatQuery {
+    int surat;
+    QString ayat;
+    bool expectFound;
+};
+
+inline constexpr std::array<int, 3> kScales{1, 4, 16};
+
+// The rows named in more than one place.
+namespace row {
+inline constexpr char kBaseline[] = "baseline/read_count_hash";
+inline constexpr char kRecordScan[] = "scan/records_cp1252";
+inline constexpr char kSearchTheWhole[] = "search/whole/the_ci";
+inline constexpr char kBoxSetTextThe[] = "screen/box_set_text/the_result";
+inline constexpr char kSearchPaintThe[] = "screen/search_paint/the_ci";
+inline constexpr char kScaleSearchPaintThe[] = "scale/search_paint_the";
+inline constexpr char kPeakRssThe[] = "memory/peak_rss_the";
+// Every row whose name begins with one of these is a request that scans the database.
+inline constexpr std::array<const char*, 2> kScanningRequests{"search/", "reader/"};
+
+inline std::string scaled(const char* base, int scale) {
+    return std::string(base) + "/x" + std::to_string(scale);
+}
+}  // namespace row
+
+using Registered = benchmark::internal::Benchmark*;
+
+// A click on Search through the search screen, on database.
+Registered registerSearch(const BenchContext& context, const std::string& name,
+                          const QString& database, const SearchQuery& query);
+// The same click, up to the results painted in the box with their hits highlighted.
+Registered registerSearchPaint(const BenchContext& context, const std::string& name,
+                               const QString& database, const SearchQuery& query);
+// A click on the ayat's View through the reader screen, on database.
+Registered registerAyat(const BenchContext& context, const std::string& name,
+                        const QString& database, const AyatQuery& query);
+
+// On the real database: the baseline, the bare record scan, the searches, the reader, the save.
+void registerRequestBenchmarks(const BenchContext& context);
+// On the real database: the search screen from the click to the painted results.
+void registerScreenBenchmarks(const BenchContext& context);
+// On every scale: the whole-text search, the missing ayat, the painted search, the peak memory.
+void registerScaleBenchmarks(const BenchContext& context);
+
+}  // namespace bench

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+class RichTextBox;
+}
+
+namespace bench {
+
+// Checks the results box as last painted for term: every occurrence in the blocks on view lies
+// within a highlight, and the highlight colour is on screen. Returns what is wrong, or nothing.
+QString checkPaintedHits(platform::RichTextBox& box, const QString& term, Qt::CaseSensitivity cs);
+
+}  // namespace bench

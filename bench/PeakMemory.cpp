@@ -1,0 +1,74 @@
+#include "PeakMemory.h"
+
+#include "BenchHooks.h"
+#include "SearchScreen.h"
+#include "data/Module1.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+const QString& peakLine() {
+    static const QString name = QStringLiteral("peak_rss_bytes=");
+    return name;
+}
+
+// The high-water mark of this process's resident memory. The kernel's figure for a child
+// (getrusage, wait4) cannot serve: on Linux it starts from the parent's own peak, carried through
+// the exec, so every child would report at least what this whole benchmark run has used.
+qint64 ownPeakRss() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    static const QRegularExpression line(QStringLiteral(R"(^VmHWM:\s+(\d+) kB$)"),
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLongLong() * 1024 : -1;
+}
+
+}  // namespace
+
+ChildRun runPeakRssChild(const QString& database) {
+    QProcess child;
+    const auto start = std::chrono::steady_clock::now();
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kPeakRssArgument), database});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit) {
+        throw std::runtime_error("the peak memory child did not finish");
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+
+    ChildRun run;
+    run.seconds = took.count();
+    run.status = child.exitCode();
+    const QString output = QString::fromLatin1(child.readAllStandardOutput());
+    if (const qsizetype at = output.indexOf(peakLine()); at >= 0) {
+        run.peakRssBytes = output.sliced(at + peakLine().size()).section(u'\n', 0, 0).toLongLong();
+    }
+    return run;
+}
+
+int searchTheAndPaint(const QString& database, const BenchHooks& hooks) {
+    Module1::DatabasePath = database;
+    SearchScreen screen;
+    screen.setQuery(QStringLiteral("the"), false, 0);
+    screen.clickSearch();
+    screen.paintResults();
+    if (!screen.waitUntilDocumentWhole()) {
+        return 2;
+    }
+    std::printf("%s%lld\n", qPrintable(peakLine()), static_cast<long long>(ownPeakRss()));
+    return SearchScreen::matchCount(hooks.lastBox) > 0 ? 0 : 1;
+}
+
+}  // namespace bench

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace bench {
+
+// Given as the first argument, with a database path after it, makes this program the child that
+// peak memory is measured on.
+inline constexpr char kPeakRssArgument[] = "--peak-rss-the";
+
+struct ChildRun {
+    // The child's own high-water mark of resident memory, as it reported it; 0 when it did not.
+    qint64 peakRssBytes = 0;
+    double seconds = 0;
+    // The child's exit status; 0 when its search found results.
+    int status = -1;
+};
+
+// Runs this program again as the child on database and waits for it. Throws std::runtime_error
+// when the child cannot be started or does not end normally.
+ChildRun runPeakRssChild(const QString& database);
+
+class BenchHooks;
+
+// The child's work, in a process that has its application and hooks and the surat names filled:
+// the whole-text "the" search through the search screen, results painted; then prints its peak
+// resident memory on the standard output. Returns the exit status.
+int searchTheAndPaint(const QString& database, const BenchHooks& hooks);
+
+}  // namespace bench

@@ -1,0 +1,63 @@
+#include "Benchmarks.h"
+#include "PeakMemory.h"
+#include "ScaledDatabases.h"
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+namespace {
+
+constexpr double kMegabyte = 1e6;
+// The larger scales run few iterations; longer runs keep a passing slow spell of a shared machine
+// from deciding the growth figure.
+constexpr double kScaleMinSeconds = 2;
+
+void registerPeakRss(const BenchContext& context, int scale) {
+    const QString database = context.databases.path(scale);
+    const double databaseBytes = static_cast<double>(context.databases.size(scale));
+    benchmark::RegisterBenchmark(
+        row::scaled(row::kPeakRssThe, scale).c_str(),
+        [=](benchmark::State& state) {
+            ChildRun run;
+            for (auto _ : state) {
+                run = runPeakRssChild(database);
+                state.SetIterationTime(run.seconds);
+            }
+            if (run.status != 0 || run.peakRssBytes <= 0) {
+                state.SkipWithError("the child's search failed");
+                return;
+            }
+            state.counters["peak_rss"] = static_cast<double>(run.peakRssBytes);
+            state.counters["db_bytes"] = databaseBytes;
+            state.counters["rss_limit"] = 6 * databaseBytes + 60 * kMegabyte;
+            state.counters["x_baseline"] = run.seconds / context.baselineSeconds;
+        })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+void registerScaleBenchmarks(const BenchContext& context) {
+    for (const int scale : kScales) {
+        registerSearch(context, row::scaled("scale/search_the", scale),
+                       context.databases.path(scale), {QStringLiteral("the"), false, 0, true})
+            ->MinTime(kScaleMinSeconds);
+    }
+    for (const int scale : kScales) {
+        registerAyat(context, row::scaled("scale/ayat_missing", scale),
+                     context.databases.path(scale), {1, QStringLiteral("999"), false})
+            ->MinTime(kScaleMinSeconds);
+    }
+    for (const int scale : kScales) {
+        registerSearchPaint(context, row::scaled(row::kScaleSearchPaintThe, scale),
+                            context.databases.path(scale), {QStringLiteral("the"), false, 0, true})
+            ->MinTime(kScaleMinSeconds);
+    }
+    for (const int scale : kScales) {
+        registerPeakRss(context, scale);
+    }
+}
+
+}  // namespace bench

@@ -1,0 +1,123 @@
+#include "Targets.h"
+
+#include "Benchmarks.h"
+#include "RecordingReporter.h"
+
+#include <cstdio>
+#include <string>
+
+namespace bench {
+
+namespace {
+
+constexpr double kMaxScanRatio = 3;
+constexpr double kMaxSearchTheRatio = 4;
+constexpr double kMaxRecordScanRatio = 2;
+constexpr double kMaxSearchPaintSeconds = 0.150;
+constexpr double kMegabyte = 1e6;
+// How far the baseline row may stray from the baseline taken at start before the run's ratios are
+// not to be trusted.
+constexpr double kSteadyBaseline = 1.25;
+
+class Checker {
+public:
+    explicit Checker(const RecordingReporter& table) : table_(table) {}
+
+    [[nodiscard]] bool allHeld() const { return allHeld_; }
+
+    void ratio(const std::string& name, double limit) {
+        if (const RecordingReporter::Row* row = present(name)) {
+            const double ratio = row->counters.at("x_baseline");
+            line(ratio <= limit, name, "%.2fx the baseline (at most %.0fx)", ratio, limit);
+        }
+    }
+
+    void time(const std::string& name, double limitSeconds) {
+        if (const RecordingReporter::Row* row = present(name)) {
+            line(row->seconds < limitSeconds, name, "%.1f ms (under %.0f ms)", row->seconds * 1e3,
+                 limitSeconds * 1e3);
+        }
+    }
+
+    void growth(const char* base) {
+        const int smallest = kScales.front();
+        const int largest = kScales.back();
+        const RecordingReporter::Row* from = present(row::scaled(base, smallest));
+        const RecordingReporter::Row* to = present(row::scaled(base, largest));
+        if (from != nullptr && to != nullptr) {
+            const double growth = to->seconds / from->seconds;
+            const double size = static_cast<double>(largest) / smallest;
+            line(growth <= size, std::string(base) + " growth",
+                 "%.1fx the time for %.0fx the records (at most linear)", growth, size);
+        }
+    }
+
+    void memory(const std::string& name) {
+        if (const RecordingReporter::Row* row = present(name)) {
+            const double peak = row->counters.at("peak_rss");
+            const double limit = row->counters.at("rss_limit");
+            line(peak < limit, name, "%.1f MB (below 6 x %.1f MB + 60 MB = %.1f MB)",
+                 peak / kMegabyte, row->counters.at("db_bytes") / kMegabyte, limit / kMegabyte);
+        }
+    }
+
+private:
+    const RecordingReporter::Row* present(const std::string& name) {
+        const RecordingReporter::Row* row = table_.row(name);
+        if (row == nullptr) {
+            allHeld_ = false;
+            std::printf("  %-7s %-38s not run, or failed\n", "MISSING", name.c_str());
+        }
+        return row;
+    }
+
+    template <typename... Args>
+    void line(bool held, const std::string& name, const char* format, Args... args) {
+        allHeld_ = allHeld_ && held;
+        std::printf("  %-7s %-38s ", held ? "holds" : "MISSES", name.c_str());
+        std::printf(format, args...);
+        std::printf("\n");
+    }
+
+    const RecordingReporter& table_;
+    bool allHeld_ = true;
+};
+
+bool isScanningRequest(const std::string& name) {
+    for (const char* prefix : row::kScanningRequests) {
+        if (name.starts_with(prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void printTargets(const RecordingReporter& table, double baselineSeconds) {
+    std::printf("\nTargets, on the figures of this run (baseline %.3f ms):\n",
+                baselineSeconds * 1e3);
+    if (const RecordingReporter::Row* baseline = table.row(row::kBaseline)) {
+        const double drift = baseline->counters.at("x_baseline");
+        if (drift > kSteadyBaseline || drift < 1 / kSteadyBaseline) {
+            std::printf(
+                "  WARNING the baseline row took %.2fx the baseline taken at start: the "
+                "machine's speed changed during the run, so run it again.\n",
+                drift);
+        }
+    }
+    Checker check(table);
+    check.ratio(row::kRecordScan, kMaxRecordScanRatio);
+    check.ratio(row::kSearchTheWhole, kMaxSearchTheRatio);
+    for (const auto& [name, figures] : table.rows()) {
+        if (isScanningRequest(name) && name != row::kSearchTheWhole) {
+            check.ratio(name, kMaxScanRatio);
+        }
+    }
+    check.time(row::kSearchPaintThe, kMaxSearchPaintSeconds);
+    check.growth(row::kScaleSearchPaintThe);
+    check.memory(row::scaled(row::kPeakRssThe, kScales.back()));
+    std::printf(check.allHeld() ? "All targets hold.\n" : "Some targets miss.\n");
+}
+
+}  // namespace bench
