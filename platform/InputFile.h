@@ -22,7 +22,7 @@ public:
     [[nodiscard]] bool atEnd() { return pos_ == len_ && !refill(); }
     // Call only after atEnd() has answered false.
     [[nodiscard]] QChar readChar() {
-        return cp1252::decode(static_cast<unsigned char>(buffer_[pos_++]));
+        return cp1252::decode(static_cast<unsigned char>(buffer_.constData()[pos_++]));
     }
 
     void close();
