@@ -24,8 +24,13 @@ const QString kEntry = QStringLiteral("002. Al-Baqara (The Cow)");
 const QString kWord = QStringLiteral("ayat");
 const QString kCrLf = QStringLiteral("\r\n");
 
-// A request on these files takes well under a second; the limits leave room for a slow machine.
+// A request on these files takes well under a second; the limits leave room for a slow machine,
+// and for the sanitizers' several-fold slowdown in that build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kMsPerRequest = 20000;
+#else
 constexpr qint64 kMsPerRequest = 5000;
+#endif
 constexpr unsigned kHangSeconds = 60;
 
 // A request holds the record it is reading, its result and the one copy the results box shows;
