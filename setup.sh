@@ -31,7 +31,7 @@ fi
 if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
     # A download that stalls is cut off and tried again rather than left to hang the set-up.
     for attempt in 1 2 3; do
-        timeout 600 npm ci --no-audit --no-fund --ignore-scripts --fetch-timeout=60000 \
+        timeout 300 npm ci --no-audit --no-fund --ignore-scripts --fetch-timeout=60000 \
             --fetch-retries=4 && break
         [ "$attempt" -lt 3 ] || exit 1
         echo "npm ci did not finish; trying again" >&2
