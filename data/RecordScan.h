@@ -25,13 +25,14 @@ void ScanRecords(const QString& path, StepFn&& step) {
     QChar* out = record.data();
     qsizetype length = 0;
     while (!file.atEnd()) {
-        const QChar c = file.readChar();
-        if (c != u'#') {
-            if (length == record.size()) {
-                record.resize(2 * length);
-                out = record.data();
-            }
-            out[length++] = c;
+        if (length == record.size()) {
+            record.resize(2 * length);
+            out = record.data();
+        }
+        const platform::InputFile::Run run =
+            file.readUntil(u'#', out + length, record.size() - length);
+        length += run.stored;
+        if (!run.stopped) {
             continue;
         }
         record.resize(length);

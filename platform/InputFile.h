@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <algorithm>
+
 namespace platform {
 
 // Sequential 8-bit text input under file number 1, the program's only file number: while one file
@@ -23,6 +25,29 @@ public:
     // Call only after atEnd() has answered false.
     [[nodiscard]] QChar readChar() {
         return cp1252::decode(static_cast<unsigned char>(buffer_.constData()[pos_++]));
+    }
+
+    struct Run {
+        qsizetype stored;
+        bool stopped;  // stop was read
+    };
+    // Reads characters one at a time from the buffer at hand into out, until it reads stop (which
+    // is not stored), has stored room characters, or the buffer runs out. Call only after atEnd()
+    // has answered false. A scan's whole loop stays in registers here, where a call of readChar()
+    // per character goes through the object's memory.
+    Run readUntil(QChar stop, QChar* out, qsizetype room) {
+        const auto* in = reinterpret_cast<const unsigned char*>(buffer_.constData()) + pos_;
+        const qsizetype count = std::min(room, len_ - pos_);
+        for (qsizetype i = 0; i < count; ++i) {
+            const QChar c = cp1252::decode(in[i]);
+            if (c == stop) {
+                pos_ += i + 1;
+                return {i, true};
+            }
+            out[i] = c;
+        }
+        pos_ += count;
+        return {count, false};
     }
 
     void close();

@@ -74,6 +74,26 @@ private slots:
         QCOMPARE(records[0].size(), big.size() + 8);
     }
 
+    // The reader hands out one 64 KiB buffer at a time and the record starts with room for 1024
+    // characters: an end at, just before or just after either edge must not lose or repeat a
+    // character.
+    void scan_recordEndsAtBufferAndRoomEdges_deliveredExactly() {
+        constexpr int kBuffer = 64 * 1024;
+        for (const int first : {kBuffer - 2, kBuffer - 1, kBuffer, 1023, 1024, 1025, 2048}) {
+            QByteArray bytes;
+            QStringList expected;
+            for (int length : {first, 0, 1, 1024, 3000, kBuffer + 1, 7}) {
+                QByteArray record(length, 'a');
+                for (int i = 0; i < length; ++i) {
+                    record[i] = static_cast<char>('a' + (i + bytes.size()) % 26);
+                }
+                bytes += record + '#';
+                expected << QString::fromLatin1(record);
+            }
+            QCOMPARE(scan(fixture(bytes)), expected);
+        }
+    }
+
     void scan_missingOrFolder_throwsAndLeavesNumberFree() {
         QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, scan(dir.filePath(u"none.txt"_qs)));
         QVERIFY(QDir(dir.path()).mkdir(u"folder.txt"_qs));
