@@ -2,9 +2,9 @@
 
 #include "platform/InputFile.h"
 
-#include <algorithm>
+#include <benchmark/benchmark.h>
+
 #include <chrono>
-#include <vector>
 
 namespace bench {
 
@@ -12,23 +12,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Long enough for the processor to reach its working speed and the file to sit in the cache.
 constexpr std::chrono::milliseconds kWarmUp{300};
-constexpr std::chrono::milliseconds kBlock{250};
-constexpr int kBlocks = 6;
-
-double blockMedian(const QString& path) {
-    std::vector<double> runs;
-    for (const auto end = Clock::now() + kBlock; Clock::now() < end;) {
-        const auto start = Clock::now();
-        countRecordEnds(path);
-        const std::chrono::duration<double> took = Clock::now() - start;
-        runs.push_back(took.count());
-    }
-    const auto middle = runs.begin() + static_cast<std::ptrdiff_t>(runs.size() / 2);
-    std::nth_element(runs.begin(), middle, runs.end());
-    return *middle;
-}
 
 }  // namespace
 
@@ -44,16 +28,16 @@ qint64 countRecordEnds(const QString& path) {
 }
 
 double baselineSeconds(const QString& path) {
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(countRecordEnds(path));
+    const std::chrono::duration<double> took = Clock::now() - start;
+    return took.count();
+}
+
+void warmUp(const QString& path) {
     for (const auto end = Clock::now() + kWarmUp; Clock::now() < end;) {
-        countRecordEnds(path);
+        benchmark::DoNotOptimize(countRecordEnds(path));
     }
-    // The least of several block medians: a shared machine's slow spell of a second or so at the
-    // start would otherwise skew every ratio of the run.
-    double least = blockMedian(path);
-    for (int i = 1; i < kBlocks; ++i) {
-        least = std::min(least, blockMedian(path));
-    }
-    return least;
 }
 
 }  // namespace bench

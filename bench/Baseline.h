@@ -4,12 +4,15 @@
 
 namespace bench {
 
-// Reads path through the program's buffered reader and counts the "#" that end its records: the
-// least that any request reading the whole database can cost.
+// Reads path through the program's buffered reader, one readChar() per byte, and counts the "#"
+// that end its records: the cost of touching every byte of the database once.
 qint64 countRecordEnds(const QString& path);
 
-// The typical time of countRecordEnds(path), in seconds; taken once per run of the benchmarks, so
-// every figure of that run can be given as a ratio to it.
+// Seconds one countRecordEnds(path) takes.
 double baselineSeconds(const QString& path);
+
+// Runs countRecordEnds(path) for a while, so that the processor reaches its working speed and the
+// file sits in the cache before anything is timed.
+void warmUp(const QString& path);
 
 }  // namespace bench

@@ -18,7 +18,7 @@ class SearchScreen;
 struct BenchContext {
     BenchHooks& hooks;
     const ScaledDatabases& databases;
-    double baselineSeconds;
+    QString baselineDatabase;  // what every ratio is taken against: the real database
     SearchScreen& search;
     ReaderScreen& reader;
 };

@@ -44,7 +44,7 @@ void registerBaselineAndScan(const BenchContext& context) {
         [=](benchmark::State& state) {
             qint64 ends = 0;
             timeIterations(
-                state, context.baselineSeconds, [] {},
+                state, context.baselineDatabase, [] {},
                 [&] { benchmark::DoNotOptimize(ends = countRecordEnds(database)); },
                 [&]() -> QString {
                     state.counters["records"] = static_cast<double>(ends);
@@ -59,7 +59,7 @@ void registerBaselineAndScan(const BenchContext& context) {
         [=](benchmark::State& state) {
             qint64 records = 0;
             timeIterations(
-                state, context.baselineSeconds, [&] { records = 0; },
+                state, context.baselineDatabase, [&] { records = 0; },
                 [&] {
                     data::ScanRecords(database, [&](const QString&) {
                         ++records;
@@ -83,7 +83,7 @@ void registerSurat(const BenchContext& context, const std::string& name, const S
         [=](benchmark::State& state) {
             Module1::DatabasePath = database;
             timeIterations(
-                state, context.baselineSeconds, [&] { context.reader.clearResults(); },
+                state, context.baselineDatabase, [&] { context.reader.clearResults(); },
                 [&] { context.reader.showSurat(surat.surat); },
                 [&]() -> QString {
                     const int ayats = context.reader.ayatCount();
@@ -105,7 +105,7 @@ void registerSave(const BenchContext& context) {
             context.search.setQuery(QStringLiteral("the"), false, 0);
             context.search.clickSearch();
             timeIterations(
-                state, context.baselineSeconds, [&] { context.hooks.lastBox.clear(); },
+                state, context.baselineDatabase, [&] { context.hooks.lastBox.clear(); },
                 [&] { context.search.clickSave(); },
                 [&]() -> QString {
                     const qint64 bytes = QFileInfo(context.hooks.savePath).size();
@@ -132,7 +132,7 @@ Registered registerSearch(const BenchContext& context, const std::string& name,
                    Module1::DatabasePath = database;
                    context.search.setQuery(query.text, query.caseSensitive, query.surat);
                    timeIterations(
-                       state, context.baselineSeconds,
+                       state, context.baselineDatabase,
                        [&] {
                            context.search.clearResults();
                            context.hooks.lastBox.clear();
@@ -154,7 +154,7 @@ Registered registerAyat(const BenchContext& context, const std::string& name,
                                            .arg(query.surat, 3, 10, QLatin1Char('0'))
                                            .arg(query.ayat.toInt(), 3, 10, QLatin1Char('0'));
                    timeIterations(
-                       state, context.baselineSeconds,
+                       state, context.baselineDatabase,
                        [&] {
                            context.reader.clearResults();
                            context.hooks.lastBox.clear();

@@ -1,8 +1,11 @@
 #include "Benchmarks.h"
 #include "PeakMemory.h"
 #include "ScaledDatabases.h"
+#include "Timing.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace bench {
 
@@ -20,9 +23,13 @@ void registerPeakRss(const BenchContext& context, int scale) {
         row::scaled(row::kPeakRssThe, scale).c_str(),
         [=](benchmark::State& state) {
             ChildRun run;
+            std::vector<double> times;
+            std::vector<double> baselines;
             for (auto _ : state) {
                 run = runPeakRssChild(database);
                 state.SetIterationTime(run.seconds);
+                times.push_back(run.seconds);
+                baselines.push_back(baselineSeconds(context.baselineDatabase));
             }
             if (run.status != 0 || run.peakRssBytes <= 0) {
                 state.SkipWithError("the child's search failed");
@@ -31,7 +38,8 @@ void registerPeakRss(const BenchContext& context, int scale) {
             state.counters["peak_rss"] = static_cast<double>(run.peakRssBytes);
             state.counters["db_bytes"] = databaseBytes;
             state.counters["rss_limit"] = 6 * databaseBytes + 60 * kMegabyte;
-            state.counters["x_baseline"] = run.seconds / context.baselineSeconds;
+            state.counters["baseline_ms"] = median(baselines) * 1e3;
+            state.counters["x_baseline"] = median(times) / median(baselines);
         })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);

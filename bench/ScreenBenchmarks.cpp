@@ -17,7 +17,7 @@ Registered registerSearchPaint(const BenchContext& context, const std::string& n
                    Module1::DatabasePath = database;
                    context.search.setQuery(query.text, query.caseSensitive, query.surat);
                    timeIterations(
-                       state, context.baselineSeconds,
+                       state, context.baselineDatabase,
                        [&] {
                            context.search.clearResults();
                            context.search.paintResults();
@@ -53,7 +53,7 @@ void registerScreenBenchmarks(const BenchContext& context) {
             context.search.clickSearch();
             const QString result = context.search.results().text();
             timeIterations(
-                state, context.baselineSeconds, [&] { context.search.clearResults(); },
+                state, context.baselineDatabase, [&] { context.search.clearResults(); },
                 [&] { context.search.results().setText(result); },
                 [&]() -> QString {
                     state.counters["chars"] = static_cast<double>(result.size());

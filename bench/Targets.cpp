@@ -15,9 +15,6 @@ constexpr double kMaxSearchTheRatio = 4;
 constexpr double kMaxRecordScanRatio = 2;
 constexpr double kMaxSearchPaintSeconds = 0.150;
 constexpr double kMegabyte = 1e6;
-// How far the baseline row may stray from the baseline taken at start before the run's ratios are
-// not to be trusted.
-constexpr double kSteadyBaseline = 1.25;
 
 class Checker {
 public:
@@ -39,16 +36,18 @@ public:
         }
     }
 
+    // On the ratios, not the times: the larger scales run later in the run, when the machine may
+    // be faster or slower, and the baseline timed alongside each row takes that out.
     void growth(const char* base) {
         const int smallest = kScales.front();
         const int largest = kScales.back();
         const RecordingReporter::Row* from = present(row::scaled(base, smallest));
         const RecordingReporter::Row* to = present(row::scaled(base, largest));
         if (from != nullptr && to != nullptr) {
-            const double growth = to->seconds / from->seconds;
+            const double growth = to->counters.at("x_baseline") / from->counters.at("x_baseline");
             const double size = static_cast<double>(largest) / smallest;
             line(growth <= size, std::string(base) + " growth",
-                 "%.1fx the time for %.0fx the records (at most linear)", growth, size);
+                 "%.1fx the cost for %.0fx the records (at most linear)", growth, size);
         }
     }
 
@@ -94,18 +93,10 @@ bool isScanningRequest(const std::string& name) {
 
 }  // namespace
 
-void printTargets(const RecordingReporter& table, double baselineSeconds) {
-    std::printf("\nTargets, on the figures of this run (baseline %.3f ms):\n",
-                baselineSeconds * 1e3);
-    if (const RecordingReporter::Row* baseline = table.row(row::kBaseline)) {
-        const double drift = baseline->counters.at("x_baseline");
-        if (drift > kSteadyBaseline || drift < 1 / kSteadyBaseline) {
-            std::printf(
-                "  WARNING the baseline row took %.2fx the baseline taken at start: the "
-                "machine's speed changed during the run, so run it again.\n",
-                drift);
-        }
-    }
+void printTargets(const RecordingReporter& table) {
+    std::printf(
+        "\nTargets, on the figures of this run (each ratio against the baseline timed "
+        "alongside the row):\n");
     Checker check(table);
     check.ratio(row::kRecordScan, kMaxRecordScanRatio);
     check.ratio(row::kSearchTheWhole, kMaxSearchTheRatio);

@@ -6,6 +6,6 @@ class RecordingReporter;
 
 // Prints, after the table, whether each performance target holds on the figures of this run; a
 // target whose row did not run, or failed, is told as missing.
-void printTargets(const RecordingReporter& table, double baselineSeconds);
+void printTargets(const RecordingReporter& table);
 
 }  // namespace bench

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Baseline.h"
+
 #include <QString>
 
 #include <benchmark/benchmark.h>
@@ -10,13 +12,20 @@
 
 namespace bench {
 
+inline double median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 // Runs prepare and work once untimed and asks check whether the request did what it was asked (an
 // empty answer: it did); then times work alone in every iteration, prepare running untimed before
-// it. The counter x_baseline is the median iteration over the baseline, itself a median, so that
-// one slow spell of a shared machine weighs on neither side of the ratio.
+// it. After each iteration the baseline is timed on baselinePath, so the ratio x_baseline (median
+// iteration over median baseline) compares runs taken side by side: a shared machine's speed
+// changes over a run, and a baseline taken once at the start would carry that into every ratio.
 template <typename Prepare, typename Work, typename Check>
-void timeIterations(benchmark::State& state, double baselineSeconds, Prepare&& prepare, Work&& work,
-                    Check&& check) {
+void timeIterations(benchmark::State& state, const QString& baselinePath, Prepare&& prepare,
+                    Work&& work, Check&& check) {
     prepare();
     work();
     if (const QString problem = check(); !problem.isEmpty()) {
@@ -24,6 +33,7 @@ void timeIterations(benchmark::State& state, double baselineSeconds, Prepare&& p
         return;
     }
     std::vector<double> times;
+    std::vector<double> baselines;
     for (auto _ : state) {
         prepare();
         const auto start = std::chrono::steady_clock::now();
@@ -31,10 +41,11 @@ void timeIterations(benchmark::State& state, double baselineSeconds, Prepare&& p
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
         times.push_back(took.count());
+        baselines.push_back(baselineSeconds(baselinePath));
     }
-    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
-    std::nth_element(times.begin(), middle, times.end());
-    state.counters["x_baseline"] = *middle / baselineSeconds;
+    const double baseline = median(baselines);
+    state.counters["baseline_ms"] = baseline * 1e3;
+    state.counters["x_baseline"] = median(times) / baseline;
 }
 
 }  // namespace bench

@@ -28,10 +28,10 @@ int runBenchmarks(bench::BenchHooks& hooks) {
     }
     const bench::ScaledDatabases databases(database, bench::kScales);
     hooks.savePath = databases.scratchPath(QStringLiteral("results.txt"));
-    const double baseline = bench::baselineSeconds(database);
+    bench::warmUp(database);
     bench::SearchScreen search;
     bench::ReaderScreen reader;
-    const bench::BenchContext context{hooks, databases, baseline, search, reader};
+    const bench::BenchContext context{hooks, databases, database, search, reader};
     bench::registerRequestBenchmarks(context);
     bench::registerScreenBenchmarks(context);
     bench::registerScaleBenchmarks(context);
@@ -41,7 +41,7 @@ int runBenchmarks(bench::BenchHooks& hooks) {
     benchmark::Shutdown();
     // Nothing measured (a listing, or a filter that matched nothing): there is nothing to check.
     if (!table.rows().empty()) {
-        bench::printTargets(table, baseline);
+        bench::printTargets(table);
     }
     return 0;
 }
