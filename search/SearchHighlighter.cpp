@@ -16,8 +16,7 @@ SearchHighlighter::SearchHighlighter(platform::RichTextBox* box) : QObject(box),
 }
 
 void SearchHighlighter::setTerm(const QString& term, platform::text::Compare compare) {
-    term_ = term;
-    compare_ = compare;
+    term_ = platform::text::SubstringFinder(term, compare);
     ++generation_;
     box_->viewport()->update();
 }
@@ -49,18 +48,18 @@ void SearchHighlighter::markVisibleBlocks() {
 void SearchHighlighter::markBlock(QTextBlock& block) {
     block.setUserState(generation_);
     QList<QTextLayout::FormatRange> hits;
-    if (!term_.isEmpty()) {
+    if (!term_.what().isEmpty()) {
         const QString text = block.text();
         const QTextCharFormat format = hitFormat();
+        const auto length = static_cast<int>(term_.what().size());
         // Every start is tried, so overlapping hits ("aa" in "aaa") are all covered; they merge.
         for (qsizetype from = 0;;) {
-            const qsizetype at =
-                platform::text::inStr(QStringView(text).sliced(from), term_, compare_);
-            if (at == 0) {
+            const qsizetype at = term_.indexIn(QStringView(text).sliced(from));
+            if (at < 0) {
                 break;
             }
-            const int start = static_cast<int>(from + at - 1);
-            const int end = start + static_cast<int>(term_.size());
+            const int start = static_cast<int>(from + at);
+            const int end = start + length;
             if (!hits.isEmpty() && start <= hits.last().start + hits.last().length) {
                 hits.last().length = end - hits.last().start;
             } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SubstringFinder.h"
 #include "platform/Text.h"
 
 #include <QObject>
@@ -38,8 +39,7 @@ private:
     void markBlock(QTextBlock& block);
 
     platform::RichTextBox* box_;
-    QString term_;
-    platform::text::Compare compare_ = platform::text::Compare::Binary;
+    platform::text::SubstringFinder term_{QString(), platform::text::Compare::Binary};
     // Blocks whose user state equals this are marked for the current term and text.
     int generation_ = 0;
 };

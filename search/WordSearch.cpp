@@ -12,7 +12,7 @@ using platform::text::kQuote;
 WordSearch::WordSearch(QString searchText, platform::text::Compare compare,
                        std::optional<QString> suratEntry)
     : searchText_(std::move(searchText)),
-      compare_(compare),
+      finder_(searchText_, compare),
       suratEntry_(std::move(suratEntry)),
       suratCode_(suratEntry_ ? Module1::GetSuratCode(*suratEntry_) : QString()) {}
 
@@ -24,7 +24,7 @@ data::Step WordSearch::step(const QString& record) {
         }
         suratReached_ = true;
     }
-    if (platform::text::inStr(record, searchText_, compare_) > 0) {
+    if (finder_.indexIn(record) >= 0) {
         resultText_ += kCrLf % kCrLf % record;
         ++matchCount_;
     }

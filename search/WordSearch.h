@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/RecordScan.h"
+#include "platform/SubstringFinder.h"
 #include "platform/Text.h"
 
 #include <QString>
@@ -30,7 +31,7 @@ public:
 
 private:
     QString searchText_;
-    platform::text::Compare compare_;
+    platform::text::SubstringFinder finder_;
     std::optional<QString> suratEntry_;
     QString suratCode_;
     bool suratReached_ = false;

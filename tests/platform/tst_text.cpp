@@ -49,10 +49,12 @@ private slots:
                  position);
     }
 
-    // The text comparison takes shortcuts for plain-ASCII search texts; it must find exactly
-    // what Qt's own case-insensitive search finds, and the binary one what an exact search finds.
+    // The search skips ahead by the low byte of a unit and folds ASCII itself: it must find
+    // exactly what Qt's own searches find. The alphabet holds units that fold into ASCII (KELVIN
+    // SIGN, LONG S), units sharing a low byte with a letter of the texts searched for (U+0165 with
+    // "e", U+0141 with "A"), and a surrogate pair.
     void inStr_agreesWithQtOnRandomTexts() {
-        const QString alphabet = u"aAkKsSeE \u212A\u017F\u00E9\u00C9"_qs;
+        const QString alphabet = u"aAkKsSeE \u212A\u017F\u00E9\u00C9\u0165\u0141\U0001D400"_qs;
         QRandomGenerator random(20071104);
         const auto randomText = [&](int length) {
             QString text;
@@ -61,11 +63,12 @@ private slots:
             }
             return text;
         };
-        const QStringList needles{u"k"_qs, u"Ks"_qs, u"sAk"_qs, u"e e"_qs, u"KKK"_qs, u"s"_qs};
-        for (int round = 0; round < 2000; ++round) {
-            const QString text = randomText(random.bounded(40));
+        const QStringList needles{u"k"_qs,   u"Ks"_qs, u"sAk"_qs,  u"e e"_qs,
+                                  u"KKK"_qs, u"s"_qs,  u"aAaA"_qs, u"\u00E9e"_qs};
+        for (int round = 0; round < 4000; ++round) {
+            const QString text = randomText(random.bounded(60));
             const QString what =
-                round % 3 ? needles[round % needles.size()] : randomText(1 + random.bounded(3));
+                round % 3 ? needles[round % needles.size()] : randomText(1 + random.bounded(6));
             QCOMPARE(platform::text::inStr(text, what, Compare::Text),
                      QStringView(text).indexOf(what, 0, Qt::CaseInsensitive) + 1);
             QCOMPARE(platform::text::inStr(text, what, Compare::Binary),

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Text.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <string>
+
+namespace platform::text {
+
+// The search of inStr, prepared once for a text that is then looked for in many: a whole-text
+// search tries every record of the database, and Qt's own search both prepares itself on every
+// call and sends every unit of a case-insensitive search through the Unicode tables.
+class SubstringFinder {
+public:
+    SubstringFinder(const QString& what, Compare compare);
+
+    [[nodiscard]] const QString& what() const { return what_; }
+    // 0-based position of the first occurrence of what() in s, -1 when there is none; an empty
+    // what() is found at 0.
+    [[nodiscard]] qsizetype indexIn(QStringView s) const;
+
+private:
+    template <bool kFoldsAscii>
+    qsizetype filterSearch(QStringView s) const;
+
+    QString what_;
+    Compare compare_;
+    // What a hit must read, unit by unit, after folding when case is ignored.
+    std::u16string pattern_;
+    // Case is ignored and what() is plain ASCII: folded here; any other ignoring search is Qt's.
+    bool foldsAscii_ = false;
+};
+
+}  // namespace platform::text
