@@ -11,7 +11,7 @@ source_dir=$(cd "$(dirname "$0")" && pwd)
 build_dir=$1
 shift
 targets=("$@")
-((${#targets[@]})) || targets=(fuzz_recordscan fuzz_numeric fuzz_suratcode fuzz_converter)
+((${#targets[@]})) || targets=(fuzz_recordscan fuzz_numeric fuzz_suratcode fuzz_substring fuzz_converter)
 
 bash "$source_dir/build.sh" "$build_dir"
 
