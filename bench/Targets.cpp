@@ -47,7 +47,8 @@ public:
             const double growth = to->counters.at("x_baseline") / from->counters.at("x_baseline");
             const double size = static_cast<double>(largest) / smallest;
             line(growth <= size, std::string(base) + " growth",
-                 "%.1fx the cost for %.0fx the records (at most linear)", growth, size);
+                 "%.1fx the cost for %.0fx the records (at most linear; the times alone: %.1fx)",
+                 growth, size, to->seconds / from->seconds);
         }
     }
 
