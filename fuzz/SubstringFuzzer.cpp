@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Compare compare : {Compare::Binary, Compare::Text}) {
         const Qt::CaseSensitivity cs =
             compare == Compare::Binary ? Qt::CaseSensitive : Qt::CaseInsensitive;
-        if (SubstringFinder(what, compare).indexIn(searched) !=
-            QStringView(searched).indexOf(what, 0, cs)) {
+        if (SubstringFinder(what, compare).position(searched) !=
+            QStringView(searched).indexOf(what, 0, cs) + 1) {
             __builtin_trap();
         }
     }

@@ -65,18 +65,19 @@ SubstringFinder::SubstringFinder(const QString& what, Compare compare)
     }
 }
 
-qsizetype SubstringFinder::indexIn(QStringView s) const {
+qsizetype SubstringFinder::position(QStringView s) const {
     if (compare_ == Compare::Binary) {
-        return filterSearch<false>(s);
+        return filterSearch<false>(s) + 1;
     }
     if (foldsAscii_) {
-        return filterSearch<true>(s);
+        return filterSearch<true>(s) + 1;
     }
-    return s.indexOf(what_, 0, Qt::CaseInsensitive);
+    return s.indexOf(what_, 0, Qt::CaseInsensitive) + 1;
 }
 
 // Tests eight starting places at once for the pattern's first and last units, and compares the
-// whole pattern only at the places that pass; the last few places are compared one by one.
+// whole pattern only at the places that pass; the last few places are compared one by one. Gives
+// the 0-based place of the first hit, -1 when there is none.
 template <bool kFoldsAscii>
 qsizetype SubstringFinder::filterSearch(QStringView s) const {
     const auto length = static_cast<qsizetype>(pattern_.size());

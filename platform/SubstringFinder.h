@@ -9,17 +9,18 @@
 
 namespace platform::text {
 
-// The search of inStr, prepared once for a text that is then looked for in many: a whole-text
-// search tries every record of the database, and Qt's own search both prepares itself on every
-// call and sends every unit of a case-insensitive search through the Unicode tables.
+// The runtime's substring search from position 1, prepared once for a text that is then looked for
+// in many: a whole-text search tries every record of the database, and Qt's own search both
+// prepares itself on every call and sends every unit of a case-insensitive search through the
+// Unicode tables. The text comparison ignores letter case for all of Unicode.
 class SubstringFinder {
 public:
     SubstringFinder(const QString& what, Compare compare);
 
     [[nodiscard]] const QString& what() const { return what_; }
-    // 0-based position of the first occurrence of what() in s, -1 when there is none; an empty
-    // what() is found at 0.
-    [[nodiscard]] qsizetype indexIn(QStringView s) const;
+    // 1-based position of the first occurrence of what() in s, 0 when there is none; an empty
+    // what() is found at 1.
+    [[nodiscard]] qsizetype position(QStringView s) const;
 
 private:
     template <bool kFoldsAscii>

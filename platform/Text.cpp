@@ -1,7 +1,5 @@
 #include "Text.h"
 
-#include "SubstringFinder.h"
-
 #include <QRegularExpression>
 
 #include <cmath>
@@ -41,10 +39,6 @@ QString trim(const QString& s) {
 
 QString lower(const QString& s) {
     return s.toLower();
-}
-
-qsizetype inStr(QStringView s, QStringView what, Compare compare) {
-    return SubstringFinder(what.toString(), compare).indexIn(s) + 1;
 }
 
 bool isNumeric(const QString& s) {

@@ -6,6 +6,7 @@
 // The runtime's text operations, all on wide text.
 namespace platform::text {
 
+// The two comparisons of the substring search (SubstringFinder).
 enum class Compare { Binary, Text };
 
 // Removes U+0020 only (not tabs or other white space) from both ends.
@@ -18,9 +19,6 @@ enum class Compare { Binary, Text };
     return n >= s.size() ? s : s.right(n);
 }
 [[nodiscard]] QString lower(const QString& s);
-// 1-based position of the first occurrence of what in s, 0 when there is none. The text comparison
-// ignores letter case for all of Unicode.
-[[nodiscard]] qsizetype inStr(QStringView s, QStringView what, Compare compare);
 // True when s reads as a number; the accepted forms are listed beside the definition.
 [[nodiscard]] bool isNumeric(const QString& s);
 // s (which must pass isNumeric) read as a number, rounded to a whole number with halves away from

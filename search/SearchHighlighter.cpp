@@ -54,11 +54,11 @@ void SearchHighlighter::markBlock(QTextBlock& block) {
         const auto length = static_cast<int>(term_.what().size());
         // Every start is tried, so overlapping hits ("aa" in "aaa") are all covered; they merge.
         for (qsizetype from = 0;;) {
-            const qsizetype at = term_.indexIn(QStringView(text).sliced(from));
-            if (at < 0) {
+            const qsizetype at = term_.position(QStringView(text).sliced(from));
+            if (at == 0) {
                 break;
             }
-            const int start = static_cast<int>(from + at);
+            const int start = static_cast<int>(from + at - 1);
             const int end = start + length;
             if (!hits.isEmpty() && start <= hits.last().start + hits.last().length) {
                 hits.last().length = end - hits.last().start;

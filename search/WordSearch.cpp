@@ -24,7 +24,7 @@ data::Step WordSearch::step(const QString& record) {
         }
         suratReached_ = true;
     }
-    if (finder_.indexIn(record) >= 0) {
+    if (finder_.position(record) > 0) {
         resultText_ += kCrLf % kCrLf % record;
         ++matchCount_;
     }

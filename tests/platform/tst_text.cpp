@@ -1,4 +1,5 @@
 #include "platform/Cp1252.h"
+#include "platform/SubstringFinder.h"
 #include "platform/Text.h"
 
 #include <QRandomGenerator>
@@ -22,7 +23,7 @@ private slots:
         QCOMPARE(right(u"file.txt", 4), QStringView(u".txt"));
     }
 
-    void inStr_data() {
+    void position_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("what");
         QTest::addColumn<bool>("binary");
@@ -40,12 +41,12 @@ private slots:
         QTest::newRow("hash never in a record") << "a#b"
                                                 << "#" << true << 2;
     }
-    void inStr() {
+    void position() {
         QFETCH(QString, text);
         QFETCH(QString, what);
         QFETCH(bool, binary);
         QFETCH(int, position);
-        QCOMPARE(platform::text::inStr(text, what, binary ? Compare::Binary : Compare::Text),
+        QCOMPARE(SubstringFinder(what, binary ? Compare::Binary : Compare::Text).position(text),
                  position);
     }
 
@@ -53,7 +54,7 @@ private slots:
     // exactly what Qt's own searches find. The alphabet holds units that fold into ASCII (KELVIN
     // SIGN, LONG S), units sharing a low byte with a letter of the texts searched for (U+0165 with
     // "e", U+0141 with "A"), and a surrogate pair.
-    void inStr_agreesWithQtOnRandomTexts() {
+    void position_agreesWithQtOnRandomTexts() {
         const QString alphabet = u"aAkKsSeE \u212A\u017F\u00E9\u00C9\u0165\u0141\U0001D400"_qs;
         QRandomGenerator random(20071104);
         const auto randomText = [&](int length) {
@@ -69,9 +70,9 @@ private slots:
             const QString text = randomText(random.bounded(60));
             const QString what =
                 round % 3 ? needles[round % needles.size()] : randomText(1 + random.bounded(6));
-            QCOMPARE(platform::text::inStr(text, what, Compare::Text),
+            QCOMPARE(SubstringFinder(what, Compare::Text).position(text),
                      QStringView(text).indexOf(what, 0, Qt::CaseInsensitive) + 1);
-            QCOMPARE(platform::text::inStr(text, what, Compare::Binary),
+            QCOMPARE(SubstringFinder(what, Compare::Binary).position(text),
                      QStringView(text).indexOf(what, 0, Qt::CaseSensitive) + 1);
         }
     }
