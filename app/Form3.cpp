@@ -193,7 +193,7 @@ void Form3::load() {
         refuse(u"Sorry ! The Quran database is missing." + kCrLf +
                u"Please re-download this product from " + credits::kCompanyWeb);
     }
-    if (instanceLock_.heldByAnother()) {
+    if (instanceLock_.heldByAnother(platform::hooks().privateFolder())) {
         refuse(QStringLiteral("Sorry ! Another instance of this application is already running."));
     }
     Module1::FillSuratNames();

@@ -3,6 +3,7 @@
 #include "platform/Hooks.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 namespace bench {
 
@@ -21,6 +22,7 @@ public:
     void yield() override;
     [[noreturn]] void endProgram() override;
     QString applicationFolder() override;
+    QString privateFolder() override { return privateFolder_.path(); }
 
     QString savePath;
     // What the last box said, so a benchmark can tell a request that failed from one that worked.
@@ -28,6 +30,7 @@ public:
 
 private:
     platform::Hooks* previous_;
+    QTemporaryDir privateFolder_;
 };
 
 }  // namespace bench

@@ -23,6 +23,9 @@ public:
     [[noreturn]] virtual void endProgram() = 0;
     // The folder holding the executable, without a trailing separator.
     virtual QString applicationFolder() = 0;
+    // A folder that only this user can write, for the single-copy lock and the backups a save
+    // makes; an empty text when there is none to trust.
+    virtual QString privateFolder() = 0;
 };
 
 Hooks& hooks();

@@ -4,25 +4,24 @@
 
 namespace platform {
 
-// The per-user "another copy is running" lock: an advisory lock on a file in the user's runtime
-// folder. The system drops it when its holder ends in any way, so a copy that crashed or was killed
-// leaves no false "running" behind, and two copies started together cannot both take it.
+// The per-user "another copy is running" lock: an advisory lock on "mirvane.lock" in the user's
+// private folder. The system drops it when its holder ends in any way, so a copy that crashed or
+// was killed leaves no false "running" behind, and two copies started together cannot both take it.
 class InstanceLock {
 public:
-    explicit InstanceLock(QString path = defaultPath());
+    InstanceLock() = default;
     ~InstanceLock();
     Q_DISABLE_COPY_MOVE(InstanceLock)
 
-    // True when another copy holds the lock. Otherwise this object now holds it until destroyed.
-    // When no lock file can be opened at all the program is let run.
-    [[nodiscard]] bool heldByAnother();
+    // True only when another copy really holds the lock in folder. Otherwise this object now holds
+    // it until destroyed, or, when no lock can be taken or checked there (no folder, or anything
+    // but a regular file of this user's in the lock's place), holds nothing and lets the program
+    // run. Whatever stands in the lock's place is never followed, waited on or written.
+    [[nodiscard]] bool heldByAnother(const QString& folder);
 
-    // $XDG_RUNTIME_DIR when it is a folder, else the temporary folder; the file name carries the
-    // user id, so users never block one another.
-    [[nodiscard]] static QString defaultPath();
+    [[nodiscard]] static QString fileIn(const QString& folder);
 
 private:
-    QString path_;
     int fd_ = -1;
 };
 

@@ -1,6 +1,7 @@
 #include "QtHooks.h"
 
 #include "InputFile.h"
+#include "PrivateFolder.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -48,6 +49,8 @@ Hooks* setHooks(Hooks* h) {
 void QtHooks::messageBox(const QString& text, Icon icon, const QString& caption) {
     QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information,
                     caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    // Texts carry what the user typed or chose, such as a search text or a path.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -73,6 +76,11 @@ void QtHooks::endProgram() {
 
 QString QtHooks::applicationFolder() {
     return QCoreApplication::applicationDirPath();
+}
+
+QString QtHooks::privateFolder() {
+    static const QString folder = userPrivateFolder();
+    return folder;
 }
 
 }  // namespace platform

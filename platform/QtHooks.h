@@ -14,6 +14,7 @@ public:
     void yield() override;
     [[noreturn]] void endProgram() override;
     QString applicationFolder() override;
+    QString privateFolder() override;
 };
 
 }  // namespace platform

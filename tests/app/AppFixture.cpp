@@ -7,7 +7,6 @@
 
 AppFixture::AppFixture() {
     hooks.appFolder = folder.path();
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
 }
 
 QString AppFixture::databasePath() const {

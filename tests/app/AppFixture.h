@@ -6,7 +6,8 @@
 
 class QWidget;
 
-// An application folder of the test's own, a runtime folder for the instance lock, and the hooks.
+// An application folder of the test's own and the hooks (which keep the lock in a folder of the
+// test's own too).
 struct AppFixture {
     AppFixture();
 
@@ -17,6 +18,5 @@ struct AppFixture {
     static QWidget* child(QWidget* screen, const char* name);
 
     QTemporaryDir folder;
-    QTemporaryDir runtime;
     testsupport::FakeHooks hooks;
 };

@@ -65,10 +65,8 @@ private slots:
             QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("quran.txt")));
         }
         platform::InstanceLock otherCopy;
-        QVERIFY(!otherCopy.heldByAnother() || !anotherRunning);
-        if (!anotherRunning) {
-            otherCopy.~InstanceLock();
-            new (&otherCopy) platform::InstanceLock(QStringLiteral("/nonexistent/unused.lock"));
+        if (anotherRunning) {
+            QVERIFY(!otherCopy.heldByAnother(fixture.hooks.privateDir));
         }
         fixture.hooks.onBox = [&](const Box&) {
             fixture.hooks.notes << AppFixture::visibleScreens().join(u',')

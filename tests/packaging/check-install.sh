@@ -85,7 +85,7 @@ done
 # take the lock from under it.
 runtime=$work/runtime
 mkdir -m 700 "$runtime"
-lock=$runtime/mirvane-$(id -u).lock
+lock=$runtime/mirvane/mirvane.lock
 (cd / && XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen exec timeout 2 "$root/bin/mirvane") \
     >"$work/run.log" 2>&1 &
 program=$!

@@ -1,10 +1,15 @@
 #include "platform/InstanceLock.h"
+#include "platform/PrivateFolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -13,17 +18,19 @@ using platform::InstanceLock;
 
 namespace {
 
+constexpr uid_t kNobody = 65534;
+
 // Forks a copy that tries the lock once the parent closes the write end of go, then reports through
 // its exit code: 0 took it (and holds it for holdMs), 1 found it held.
-pid_t startCopy(const QString& path, const int go[2], int holdMs) {
+pid_t startCopy(const QString& folder, const int go[2], int holdMs) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(go[1]);
         char byte;
         while (::read(go[0], &byte, 1) > 0) {
         }
-        InstanceLock lock(path);
-        const bool held = lock.heldByAnother();
+        InstanceLock lock;
+        const bool held = lock.heldByAnother(folder);
         if (!held) {
             ::usleep(holdMs * 1000);
         }
@@ -38,46 +45,73 @@ int exitCode(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+QByteArray encoded(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    return ::lstat(encoded(path).constData(), &st) == 0 ? st.st_mode : 0;
+}
+
+// What stands at path, so that a test sees anything the lock changed there.
+QString describe(const QString& path) {
+    const QFileInfo info(path);
+    QString kind = info.isSymLink()         ? u"link to " + info.symLinkTarget()
+                   : S_ISFIFO(modeOf(path)) ? u"fifo"_qs
+                   : info.isDir()           ? u"folder"_qs
+                   : info.exists()          ? u"file"_qs
+                                            : u"nothing"_qs;
+    if (info.isFile() && !info.isSymLink()) {
+        kind += QStringLiteral(" %1 owner %2 mode %3")
+                    .arg(info.size())
+                    .arg(info.ownerId())
+                    .arg(modeOf(path) & 07777, 0, 8);
+    }
+    return kind;
+}
+
 }  // namespace
 
 class InstanceLockTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    QString path() const { return dir.filePath(QStringLiteral("mirvane.lock")); }
-
 private slots:
     void lock_secondCopyRefused_untilFirstEnds() {
-        auto first = std::make_unique<InstanceLock>(path());
-        QVERIFY(!first->heldByAnother());
-        QVERIFY(!first->heldByAnother());  // asking again does not refuse itself
-        InstanceLock second(path());
-        QVERIFY(second.heldByAnother());
+        QTemporaryDir dir;
+        auto first = std::make_unique<InstanceLock>();
+        QVERIFY(!first->heldByAnother(dir.path()));
+        QVERIFY(!first->heldByAnother(dir.path()));  // asking again does not refuse itself
+        InstanceLock second;
+        QVERIFY(second.heldByAnother(dir.path()));
         first.reset();
-        QVERIFY(!second.heldByAnother());
+        QVERIFY(!second.heldByAnother(dir.path()));
+        QCOMPARE(modeOf(InstanceLock::fileIn(dir.path())) & 0777, 0600u);
     }
 
     void lock_killedHolder_isTakenOver() {
+        QTemporaryDir dir;
         int go[2];
         QVERIFY(::pipe(go) == 0);
-        const pid_t holder = startCopy(path(), go, 60'000);
+        const pid_t holder = startCopy(dir.path(), go, 60'000);
         ::close(go[1]);
         // Wait until the holder has it: a copy of ours is refused while it lives.
-        QTRY_VERIFY_WITH_TIMEOUT(InstanceLock(path()).heldByAnother(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(InstanceLock().heldByAnother(dir.path()), 5000);
         ::kill(holder, SIGKILL);
         ::waitpid(holder, nullptr, 0);
         ::close(go[0]);
-        QVERIFY(QFile::exists(path()));  // the killed copy left its file behind...
-        InstanceLock next(path());
-        QVERIFY(!next.heldByAnother());  // ...but not a false "running"
+        QVERIFY(QFile::exists(InstanceLock::fileIn(dir.path())));  // the killed copy left it...
+        InstanceLock next;
+        QVERIFY(!next.heldByAnother(dir.path()));  // ...but not a false "running"
     }
 
     void lock_copiesStartedTogether_exactlyOneRuns() {
+        QTemporaryDir dir;
         int go[2];
         QVERIFY(::pipe(go) == 0);
         QList<pid_t> copies;
         for (int i = 0; i < 8; ++i) {
-            copies << startCopy(path(), go, 500);
+            copies << startCopy(dir.path(), go, 500);
         }
         ::close(go[1]);  // releases all of them at the same moment
         ::close(go[0]);
@@ -88,19 +122,185 @@ private slots:
         QCOMPARE(running, 1);
     }
 
-    void lock_unusableFolder_stillRuns() {
-        InstanceLock lock(QStringLiteral("/nonexistent-folder/mirvane.lock"));
-        QVERIFY(!lock.heldByAnother());
-        InstanceLock other(QStringLiteral("/nonexistent-folder/mirvane.lock"));
-        QVERIFY(other.heldByAnother());  // both fell back to the same temporary-folder lock
+    // A lock file whose owner took away its own permissions still keeps a second copy out.
+    void lock_fileMadeUnreadable_stillRefusesSecondCopy() {
+        QTemporaryDir dir;
+        InstanceLock first;
+        QVERIFY(!first.heldByAnother(dir.path()));
+        QVERIFY(::chmod(encoded(InstanceLock::fileIn(dir.path())).constData(), 0) == 0);
+        int go[2];
+        QVERIFY(::pipe(go) == 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            // As an ordinary user, for whom permission bits apply: the folder and file are its own.
+            if (::geteuid() == 0 &&
+                (::chown(encoded(dir.path()).constData(), kNobody, kNobody) != 0 ||
+                 ::chown(encoded(InstanceLock::fileIn(dir.path())).constData(), kNobody, kNobody) !=
+                     0 ||
+                 ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                 ::setresuid(kNobody, kNobody, kNobody) != 0 ||
+                 ::prctl(PR_SET_DUMPABLE, 1) != 0)) {  // its /proc entries are its own again
+                ::_exit(2);
+            }
+            ::_exit(InstanceLock().heldByAnother(dir.path()) ? 1 : 0);
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        QCOMPARE(exitCode(pid), 1);
     }
 
-    void defaultPath_followsRuntimeFolder() {
-        qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
-        QVERIFY(InstanceLock::defaultPath().startsWith(dir.path() + u'/'));
-        qputenv("XDG_RUNTIME_DIR", "/nonexistent-folder");
-        QVERIFY(InstanceLock::defaultPath().startsWith(QDir::tempPath() + u'/'));
-        QVERIFY(InstanceLock::defaultPath().contains(QString::number(::getuid())));
+    void lock_hostileThingInItsPlace_data() {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("link to a file that does not exist") << "dangling link";
+        QTest::newRow("link to a file of the user's") << "link";
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("another user's file") << "foreign file";
+    }
+    // Whatever stands where the lock would be is left exactly as it was and never waited on, and
+    // the program is let run rather than refused.
+    void lock_hostileThingInItsPlace() {
+        QTemporaryDir dir;
+        QFETCH(QString, planted);
+        const QString lock = InstanceLock::fileIn(dir.path());
+        const QString target = dir.filePath(u"target"_qs);
+        const QByteArray lockName = encoded(lock);
+        if (planted == u"dangling link") {
+            QVERIFY(QFile::link(target, lock));
+        } else if (planted == u"link") {
+            QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+            QVERIFY(QFile::link(target, lock));
+        } else if (planted == u"fifo") {
+            QVERIFY(::mkfifo(lockName.constData(), 0600) == 0);
+        } else if (planted == u"folder") {
+            QVERIFY(QDir().mkdir(lock));
+        } else {
+            if (::geteuid() != 0) {
+                QSKIP("only the superuser can give a file to another user");
+            }
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("theirs") == 6);
+            file.close();
+            QVERIFY(::chown(lockName.constData(), kNobody, kNobody) == 0);
+        }
+        const QString before = describe(lock);
+        const QString targetBefore = describe(target);
+
+        QElapsedTimer timer;
+        timer.start();
+        InstanceLock first;
+        QVERIFY(!first.heldByAnother(dir.path()));
+        InstanceLock second;
+        QVERIFY(!second.heldByAnother(dir.path()));  // no lock taken, so none can refuse
+        QVERIFY(timer.elapsed() < 2000);
+        QCOMPARE(describe(lock), before);
+        QCOMPARE(describe(target), targetBefore);
+    }
+
+    void lock_noPrivateFolder_runs() {
+        QTemporaryDir dir;
+        InstanceLock lock;
+        QVERIFY(!lock.heldByAnother(QString()));
+        QVERIFY(!InstanceLock().heldByAnother(QString()));
+    }
+
+    void privateFolder_data() {
+        QTest::addColumn<QString>("runtime");  // how the runtime folder is
+        QTest::addColumn<QString>("cache");    // how home's cache/mirvane folder is
+        QTest::addColumn<QString>("chosen");   // "runtime", "home" or none
+        QTest::newRow("runtime folder") << "private"
+                                        << "missing"
+                                        << "runtime";
+        QTest::newRow("runtime folder not set") << "unset"
+                                                << "missing"
+                                                << "home";
+        QTest::newRow("runtime folder missing") << "missing"
+                                                << "missing"
+                                                << "home";
+        QTest::newRow("runtime folder open to others") << "open"
+                                                       << "missing"
+                                                       << "home";
+        QTest::newRow("runtime folder a link") << "link"
+                                               << "missing"
+                                               << "home";
+        QTest::newRow("runtime folder another user's") << "foreign"
+                                                       << "missing"
+                                                       << "home";
+        QTest::newRow("home's folder already made") << "unset"
+                                                    << "private"
+                                                    << "home";
+        QTest::newRow("home's folder writable by others") << "unset"
+                                                          << "open"
+                                                          << "";
+        QTest::newRow("home's folder a link") << "unset"
+                                              << "link"
+                                              << "";
+        QTest::newRow("home's folder another user's") << "unset"
+                                                      << "foreign"
+                                                      << "";
+        QTest::newRow("home's folder a file") << "unset"
+                                              << "file"
+                                              << "";
+        QTest::newRow("no home") << "unset"
+                                 << "no home"
+                                 << "";
+    }
+    // Never a shared folder: where neither the runtime folder nor home will do, there is none.
+    void privateFolder() {
+        QTemporaryDir dir;
+        QFETCH(QString, runtime);
+        QFETCH(QString, cache);
+        QFETCH(QString, chosen);
+        if ((runtime == u"foreign" || cache == u"foreign") && ::geteuid() != 0) {
+            QSKIP("only the superuser can give a folder to another user");
+        }
+        const QString elsewhere = dir.filePath(u"elsewhere"_qs);
+        QVERIFY(QDir().mkdir(elsewhere) &&
+                QFile::setPermissions(elsewhere, QFile::Permissions(0x7700)));
+        const auto make = [&](const QString& path, const QString& how) {
+            if (how == u"link") {
+                return QFile::link(elsewhere, path);
+            }
+            if (how == u"file") {
+                return QFile(path).open(QIODevice::WriteOnly);
+            }
+            if (how == u"missing" || how == u"unset" || how == u"no home") {
+                return true;
+            }
+            const mode_t mode = how == u"open" ? 0777 : 0700;
+            return ::mkdir(encoded(path).constData(), mode) == 0 &&
+                   ::chmod(encoded(path).constData(), mode) == 0 &&
+                   (how != u"foreign" || ::chown(encoded(path).constData(), kNobody, kNobody) == 0);
+        };
+        const QString runtimePath = dir.filePath(u"runtime"_qs);
+        QVERIFY(make(runtimePath, runtime));
+        const QString home = dir.filePath(u"home"_qs);
+        QVERIFY(QDir().mkpath(home + u"/.cache"));
+        const QString homeFolder = home + u"/.cache/mirvane";
+        QVERIFY(make(homeFolder, cache));
+        const QString before = describe(homeFolder);
+
+        const QString folder = platform::choosePrivateFolder(
+            runtime == u"unset" ? QString() : runtimePath, cache == u"no home" ? QString() : home);
+        const QString expected = chosen == u"runtime" ? runtimePath + u"/mirvane"
+                                 : chosen == u"home"  ? homeFolder
+                                                      : QString();
+        QCOMPARE(folder, expected);
+        if (!folder.isEmpty()) {
+            QVERIFY(QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink());
+            QCOMPARE(modeOf(folder) & 0777, 0700u);
+        } else {
+            QCOMPARE(describe(homeFolder), before);  // a folder it will not use, it leaves alone
+        }
+        QVERIFY(QDir(elsewhere).isEmpty());
+    }
+
+    void privateFolder_homeWithoutCache_makesItPrivate() {
+        QTemporaryDir dir;
+        const QString home = dir.filePath(u"bare-home"_qs);
+        QVERIFY(QDir().mkdir(home));
+        QCOMPARE(platform::choosePrivateFolder({}, home), home + u"/.cache/mirvane");
+        QCOMPARE(modeOf(home + u"/.cache") & 0777, 0700u);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -39,11 +40,15 @@ public:
     void yield() override;
     [[noreturn]] void endProgram() override;
     QString applicationFolder() override { return appFolder; }
+    QString privateFolder() override { return privateDir; }
 
     QList<Box> boxes;
     int beeps = 0;
     int yields = 0;
     QString appFolder;
+    // A folder of the test's own by default, so no test meets the user's lock or backups.
+    QTemporaryDir ownPrivateFolder;
+    QString privateDir = ownPrivateFolder.path();
     // Answers of the Save dialog in order; an empty text cancels. None left: cancel.
     QStringList saveAnswers;
     QList<SaveRequest> saveRequests;

@@ -2,6 +2,8 @@
 
 #include "platform/Hooks.h"
 
+#include <QTemporaryDir>
+
 // Answers every box at once and cancels every dialog, so the screens can be drawn unattended.
 class SilentHooks final : public platform::Hooks {
 public:
@@ -15,7 +17,10 @@ public:
     void yield() override;
     [[noreturn]] void endProgram() override;
     QString applicationFolder() override;
+    // Its own, so drawing the screens never meets the user's running copy.
+    QString privateFolder() override { return privateFolder_.path(); }
 
 private:
     platform::Hooks* previous_;
+    QTemporaryDir privateFolder_;
 };
