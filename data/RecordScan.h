@@ -1,15 +1,21 @@
 #pragma once
 
 #include "platform/InputFile.h"
+#include "platform/RuntimeError.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <concepts>
 #include <utility>
 
 namespace data {
 
 enum class Step { GoOn, Stop };
+
+// Far above any real verse: a record growing past it (a huge file with no "#") is a read failure,
+// so that memory stays bounded whatever stands in the database's place.
+inline constexpr qsizetype kMaxRecordLength = 64 * 1024 * 1024;
 
 // The one reading rule of every request: open path under file number 1, read it one character at a
 // time, and hand each "#"-ended record (without its "#") to step, until step answers Stop or the
@@ -26,7 +32,10 @@ void ScanRecords(const QString& path, StepFn&& step) {
     qsizetype length = 0;
     while (!file.atEnd()) {
         if (length == record.size()) {
-            record.resize(2 * length);
+            if (length > kMaxRecordLength) {
+                throw platform::RuntimeError(QStringLiteral("Record too long"));
+            }
+            record.resize(std::min(2 * length, kMaxRecordLength + 1));
             out = record.data();
         }
         const platform::InputFile::Run run =

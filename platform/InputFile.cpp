@@ -2,7 +2,9 @@
 
 #include "RuntimeError.h"
 
-#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -19,8 +21,17 @@ InputFile::InputFile(const QString& path) : file_(path) {
     if (fileNumber1 != nullptr) {
         throw RuntimeError(QStringLiteral("File already open"));
     }
-    // A folder opens on some systems and only fails at the first read; refuse it here.
-    if (QFileInfo(path).isDir() || !file_.open(QIODevice::ReadOnly)) {
+    // Opened without waiting, so a pipe put in the database's place cannot hang the program, and
+    // taken only when the opened file itself is a regular one: a folder, a pipe or a device (an
+    // endless /dev/zero) is no database.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
         throw RuntimeError(QStringLiteral("File not found: ") + path);
     }
     buffer_.resize(kBufferSize);

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using data::ScanRecords;
 using data::Step;
 
@@ -94,10 +96,46 @@ private slots:
         }
     }
 
-    void scan_missingOrFolder_throwsAndLeavesNumberFree() {
-        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, scan(dir.filePath(u"none.txt"_qs)));
-        QVERIFY(QDir(dir.path()).mkdir(u"folder.txt"_qs));
-        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, scan(dir.filePath(u"folder.txt"_qs)));
+    // A record of the limit's length is a record; one character more and the scan fails rather
+    // than grow without end.
+    void scan_recordAtAndPastTheLimit() {
+        const QString path = dir.filePath(u"long.txt"_qs);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(data::kMaxRecordLength, 'x') + "#x") ==
+                data::kMaxRecordLength + 2);
+        file.close();
+        const QStringList records = scan(path);
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].size(), data::kMaxRecordLength);
+
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(data::kMaxRecordLength + 1, 'x') + "#") ==
+                data::kMaxRecordLength + 2);
+        file.close();
+        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, scan(path));
+        platform::InputFile next(path);  // number 1 is free again
+    }
+
+    void scan_notARegularFile_throwsAtOnceAndLeavesNumberFree_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("fifo, with no writer") << "fifo";
+        QTest::newRow("link to an endless device") << "/dev/zero";
+    }
+    // Nothing here may be waited on or read without end.
+    void scan_notARegularFile_throwsAtOnceAndLeavesNumberFree() {
+        QFETCH(QString, kind);
+        const QString path = dir.filePath(kind.section(u'/', -1) + u".txt");
+        if (kind == u"folder") {
+            QVERIFY(QDir(dir.path()).mkdir(path));
+        } else if (kind == u"fifo") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (kind.startsWith(u'/')) {
+            QVERIFY(QFile::link(kind, path));
+        }
+        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, scan(path));
         platform::InputFile next(fixture("a#"));
     }
 

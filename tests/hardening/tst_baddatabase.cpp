@@ -4,12 +4,14 @@
 #include "ProcessUsage.h"
 #include "ProgramDriver.h"
 #include "Windows1252.h"
+#include "data/RecordScan.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
 
@@ -301,6 +303,50 @@ private slots:
                            .arg(boundKb / 1024)));
     }
 
+    void endlessRecord_data() {
+        QTest::addColumn<int>("request");
+        QTest::newRow("whole-text search") << int(kWholeText);
+        QTest::newRow("one-surat search") << int(kOneSurat);
+        QTest::newRow("surat display") << int(kSurat);
+        QTest::newRow("ayat lookup") << int(kAyat);
+    }
+    // A terabyte with no "#" (a sparse file: nothing but NUL bytes) ends each request with its
+    // failure message once the record passes its limit, holding a bounded amount of memory.
+    void endlessRecord() {
+        QFETCH(int, request);
+        if (written != u"endless") {
+            QFile file(program->databasePath());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(file.resize(qint64(1) << 40));
+            written = QStringLiteral("endless");
+        }
+        Outcome failed;
+        failed.boxes = {kUnexpected};
+        if (request == kSurat || request == kAyat) {
+            failed.status = QStringLiteral("Please Wait !");
+        }
+        // Each 100th record read yields; a search yields through its progress bar at its first
+        // record, which never comes.
+        testsupport::FakeHooks& hooks = program->app.hooks;
+        const auto seen = testsupport::runInChild(hooks, [&] {
+            ::alarm(kHangSeconds);
+            const qint64 residentBefore = processusage::residentKb();
+            const Outcome outcome = perform(*program, request);
+            hooks.notes = ProgramDriver::describe(outcome, failed);
+            hooks.notes << QString::number(processusage::peakResidentKb() - residentBefore);
+        });
+        QVERIFY2(!seen.ended && seen.exitCode == 0,
+                 "the request crashed, ended the program or ran for a minute");
+        QStringList lines = seen.notes;
+        const qint64 growthKb = lines.takeLast().toLongLong();
+        QCOMPARE(lines, ProgramDriver::describe(failed, failed));
+        // The record's room at its largest, twice while it is copied, and the toolkit's share.
+        const qint64 boundKb = 3 * 2 * data::kMaxRecordLength / 1024 + 64 * 1024;
+        QVERIFY2(growthKb <= boundKb, qPrintable(QStringLiteral("memory grew by %1 MiB (bound %2)")
+                                                     .arg(growthKb / 1024)
+                                                     .arg(boundKb / 1024)));
+    }
+
     void everyByte_savedBackUnchanged() {
         const QByteArray first = "002.001 " + bytesFrom(0x00, 0x22);
         const QByteArray second = "002.002 " + bytesFrom(0x24, 0xFF);
@@ -318,39 +364,44 @@ private slots:
 
     void databaseGone_data() {
         QTest::addColumn<int>("request");
-        QTest::addColumn<bool>("intoFolder");
+        QTest::addColumn<QString>("replacement");
         QTest::addColumn<bool>("atYield");
         const char* requests[] = {"whole-text search", "one-surat search", "surat display",
                                   "ayat lookup"};
         for (int request = kWholeText; request <= kAyat; ++request) {
-            for (const bool intoFolder : {false, true}) {
+            for (const char* replacement :
+                 {"nothing", "a folder", "a fifo", "a link to /dev/zero"}) {
                 for (const bool atYield : {false, true}) {
                     // The search in one surat never yields, so nothing can happen during it.
                     if (atYield && request == kOneSurat) {
                         continue;
                     }
-                    QTest::addRow("%s, %s %s", requests[request],
-                                  intoFolder ? "replaced by a folder" : "deleted",
+                    QTest::addRow("%s, replaced by %s %s", requests[request], replacement,
                                   atYield ? "at the first yield" : "between two requests")
-                        << request << intoFolder << atYield;
+                        << request << QString::fromLatin1(replacement) << atYield;
                 }
             }
         }
     }
 
     // An open file stays readable when its name goes, so a scan under way ends as usual; the next
-    // request finds no database and says so; once the file is back, requests work again.
+    // request finds no database and says so at once (a pipe is not waited on, a device not read
+    // without end); once the file is back, requests work again.
     void databaseGone() {
         QFETCH(int, request);
-        QFETCH(bool, intoFolder);
+        QFETCH(QString, replacement);
         QFETCH(bool, atYield);
         const QString path = program->databasePath();
         testsupport::writeFile(path, database(surat2Records()));
         written.clear();
         const auto takeAway = [&] {
             QVERIFY(QFile::remove(path));
-            if (intoFolder) {
+            if (replacement == u"a folder") {
                 QVERIFY(QDir().mkdir(path));
+            } else if (replacement == u"a fifo") {
+                QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            } else if (replacement != u"nothing") {
+                QVERIFY(QFile::link(u"/dev/zero"_qs, path));
             }
         };
         testsupport::FakeHooks& hooks = program->app.hooks;
@@ -377,8 +428,10 @@ private slots:
         const Outcome second = perform(*program, request);
         QCOMPARE(ProgramDriver::describe(second, failed), ProgramDriver::describe(failed, failed));
 
-        if (intoFolder) {
+        if (replacement == u"a folder") {
             QVERIFY(QDir().rmdir(path));
+        } else {
+            QFile::remove(path);
         }
         testsupport::writeFile(path, database(surat2Records()));
         const Outcome third = perform(*program, request);
