@@ -1,3 +1,4 @@
+#include "Windows1252.h"
 #include "platform/Cp1252.h"
 #include "platform/SubstringFinder.h"
 #include "platform/Text.h"
@@ -131,15 +132,8 @@ private slots:
         for (char b : all) {
             decoded.append(platform::cp1252::decode(static_cast<unsigned char>(b)));
         }
-        QCOMPARE(decoded.size(), 256);
-        QCOMPARE(decoded[0x80], QChar(0x20AC));
-        QCOMPARE(decoded[0x81], QChar(0x0081));
-        QCOMPARE(decoded[0x8D], QChar(0x008D));
-        QCOMPARE(decoded[0x8F], QChar(0x008F));
-        QCOMPARE(decoded[0x90], QChar(0x0090));
-        QCOMPARE(decoded[0x9D], QChar(0x009D));
-        QCOMPARE(decoded[0x9F], QChar(0x0178));
-        QCOMPARE(decoded[0xE9], QChar(0x00E9));
+        QCOMPARE(decoded, windows1252::decode(all));
+        QCOMPARE(decoded[0x81], QChar(0x0081));  // undefined: the C1 control of the same value
         QCOMPARE(platform::cp1252::encode(decoded), all);
     }
 
