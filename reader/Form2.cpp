@@ -14,6 +14,7 @@
 #include "ui/Look.h"
 #include "ui/Twips.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QIcon>
 #include <QLabel>
@@ -110,6 +111,7 @@ void Form2::buildLeftPanel() {
     auto* frame = new platform::Shape(platform::Shape::Form::Rectangle, this);
     frame->setObjectName(QStringLiteral("Shape2"));
     frame->setBorderColor(ui::look::kNavy);
+    frame->setAccessibleName(QStringLiteral("Surat and ayat panel"));
     ui::placeTwips(frame, 240, 480, 2655, 6855);
 
     const QFont heading = ui::look::arial(12, true);
@@ -144,6 +146,7 @@ void Form2::buildLeftPanel() {
     suratList1_->setObjectName(QStringLiteral("SuratList1"));
     suratList1_->setEditable(false);
     suratList1_->setAccessibleName(QStringLiteral("Surat"));
+    suratList1_->view()->setAccessibleName(QStringLiteral("Surat"));
     ui::placeTwips(suratList1_, 1320, 5280, 1455, 315);
 }
 
@@ -158,7 +161,7 @@ void Form2::buildResultsSide() {
     txtResults_ = new platform::RichTextBox(this);
     txtResults_->setObjectName(QStringLiteral("txtResults"));
     txtResults_->setFont(ui::look::arial(9.75));
-    txtResults_->setAccessibleName(QStringLiteral("Results"));
+    ui::look::nameScrollingBox(txtResults_, QStringLiteral("Results"));
     QPalette palette = txtResults_->palette();
     palette.setColor(QPalette::Base, ui::look::kResultsBackground);
     palette.setColor(QPalette::Text, Qt::black);

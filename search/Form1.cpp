@@ -15,6 +15,7 @@
 #include "ui/Look.h"
 #include "ui/Twips.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
@@ -25,6 +26,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <utility>
 
 namespace search {
@@ -101,6 +103,8 @@ void Form1::buildSearchControls() {
     txtSearchText =
         placed(new QLineEdit(this), QStringLiteral("txtSearchText"), 2280, 540, 5775, 375);
     txtSearchText->setFont(look::arial(9.75));
+    // Qt's default limit would cut a long pasted text and search for another one.
+    txtSearchText->setMaxLength(std::numeric_limits<int>::max());
     txtSearchText->setAccessibleName(QStringLiteral("Text to search"));
 
     optCaseS = placed(makeOption(QStringLiteral("Case Sensitive"), this),
@@ -123,6 +127,7 @@ void Form1::buildSearchControls() {
     SuratList = placed(new QComboBox(Frame1), QStringLiteral("SuratList"), 1200, 0, 2415, 315);
     SuratList->setEditable(false);
     SuratList->setAccessibleName(QStringLiteral("Only In"));
+    SuratList->view()->setAccessibleName(QStringLiteral("Only In"));
     optFullQuran = placed(makeOption(QStringLiteral("All the Holy Quran !"), Frame1),
                           QStringLiteral("optFullQuran"), 0, 480, 2535, 255);
     optFullQuran->setFont(look::arial(9.75));
@@ -136,7 +141,7 @@ void Form1::buildResultControls() {
     txtResults = placed(new platform::RichTextBox(this), QStringLiteral("txtResults"), 360, 3120,
                         9975, 4455);
     txtResults->setFont(look::arial(9.75));
-    txtResults->setAccessibleName(QStringLiteral("Results"));
+    look::nameScrollingBox(txtResults, QStringLiteral("Results"));
     QPalette palette = txtResults->palette();
     palette.setColor(QPalette::Base, look::kResultsBackground);
     txtResults->setPalette(palette);
@@ -144,6 +149,7 @@ void Form1::buildResultControls() {
 
     ProgressBar = placed(new platform::ProgressBar(this), QStringLiteral("ProgressBar"), 360, 7560,
                          9975, 255);
+    ProgressBar->setAccessibleName(QStringLiteral("Search progress"));
     DialogBox =
         new platform::CommonDialog(QStringLiteral("Enter a file name to store the results in it :"),
                                    QStringLiteral("Text Files|*.txt"), this);

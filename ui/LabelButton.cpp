@@ -33,6 +33,7 @@ LabelButton::LabelButton(int index, const QString& caption, QWidget* parent)
     shape_->setFillColor(look::kButtonFill);
     shape_->setBorderColor(look::kButtonFill);
     shape_->stackUnder(this);
+    shape_->setAccessibleName(caption + u" button background");
 
     setAlignment(Qt::AlignCenter);
     setFont(look::verdanaBold(9.75));
@@ -71,7 +72,7 @@ void LabelButton::mouseReleaseEvent(QMouseEvent* event) {
     setCaptionColor(Qt::white);
     shape_->setFillColor(look::kButtonFill);
     event->accept();
-    if (rect().contains(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit clicked(index_);
     }
 }

@@ -9,7 +9,7 @@ class Shape;
 namespace ui {
 
 // A push button made of a transparent bold caption lying on a filled rounded rectangle. Pressing
-// with any mouse button darkens it; the click comes only when the button is released over the
+// with any mouse button darkens it; the click comes only when the left button is released over the
 // caption. It never takes the keyboard focus.
 class LabelButton : public QLabel {
     Q_OBJECT

@@ -13,8 +13,11 @@ QStringList LabelButtonAccessible::actionNames() const {
 
 void LabelButtonAccessible::doAction(const QString& actionName) {
     if (actionName == pressAction()) {
+        // Queued, as a mouse click comes from the event loop: the assistive technology gets its
+        // reply now, not after a message box the command may show is dismissed.
         auto* button = static_cast<LabelButton*>(widget());
-        emit button->clicked(button->index());
+        QMetaObject::invokeMethod(
+            button, [button] { emit button->clicked(button->index()); }, Qt::QueuedConnection);
     }
 }
 

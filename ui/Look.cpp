@@ -1,7 +1,9 @@
 #include "Look.h"
 
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QPalette>
+#include <QScrollBar>
 
 namespace ui::look {
 
@@ -62,6 +64,22 @@ void setBackground(QWidget* widget, const QColor& color) {
     palette.setColor(QPalette::Window, color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void nameScrollingBox(QAbstractScrollArea* box, const QString& name) {
+    box->setAccessibleName(name);
+    box->viewport()->setAccessibleName(name);
+    const struct {
+        QScrollBar* bar;
+        const char16_t* kind;
+    } bars[] = {{box->horizontalScrollBar(), u" horizontal scroll bar"},
+                {box->verticalScrollBar(), u" vertical scroll bar"}};
+    for (const auto& [bar, kind] : bars) {
+        const QString barName = name + QStringView(kind);
+        bar->setAccessibleName(barName);
+        // Each bar sits in a holder of the box's own, listed in its place.
+        bar->parentWidget()->setAccessibleName(barName);
+    }
 }
 
 }  // namespace ui::look

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QString>
 
+class QAbstractScrollArea;
 class QLabel;
 
 // The colours and fonts the three screens share.
@@ -26,5 +27,9 @@ QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, Q
 
 // Paints widget's background in colour (a screen, a frame or an option button).
 void setBackground(QWidget* widget, const QColor& color);
+
+// Names a scrolling box and the parts assistive technology lists below it (its text area and its
+// scroll bars), after name.
+void nameScrollingBox(QAbstractScrollArea* box, const QString& name);
 
 }  // namespace ui::look

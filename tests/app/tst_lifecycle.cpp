@@ -20,7 +20,7 @@ using testsupport::Box;
 namespace {
 
 const Box kMissing{QStringLiteral("Sorry ! The Quran database is missing.\r\n"
-                                  "Please re-download this product from mirvane.example"),
+                                  "Please re-download this product from ivale.example"),
                    Icon::Critical, QStringLiteral("Error !")};
 const Box kAnother{
     QStringLiteral("Sorry ! Another instance of this application is already running."),

@@ -7,7 +7,11 @@
 #include "ui/LabelButton.h"
 #include "ui/Twips.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
+#include <QSet>
 #include <QTest>
 
 using platform::Icon;
@@ -17,6 +21,28 @@ namespace {
 
 const QString kHint =
     QStringLiteral("\r\n Move your cursor on any of the menu items to show its description.");
+
+QWidget* screenNamed(const QString& name) {
+    return name == u"Form1"_qs   ? static_cast<QWidget*>(app::form1)
+           : name == u"Form2"_qs ? static_cast<QWidget*>(app::form2)
+                                 : static_cast<QWidget*>(app::form3);
+}
+
+// Walks face and everything below it, noting each interface without a name by its path.
+void walkAccessible(QAccessibleInterface* face, const QString& path, QSet<QObject*>& reached,
+                    QStringList& nameless) {
+    const QString here = path + u'/' + QString::number(face->role(), 16) + u'(' +
+                         (face->object() ? face->object()->objectName() : QString()) + u')';
+    reached.insert(face->object());
+    if (face->text(QAccessible::Name).trimmed().isEmpty()) {
+        nameless << here;
+    }
+    for (int i = 0; i < face->childCount(); ++i) {
+        if (QAccessibleInterface* child = face->child(i)) {
+            walkAccessible(child, here, reached, nameless);
+        }
+    }
+}
 
 }  // namespace
 
@@ -64,6 +90,64 @@ private slots:
         QCOMPARE(child("lblDescription")->geometry(), ui::twipsRect(5520, 2760, 4455, 3735));
         QCOMPARE(static_cast<QLabel*>(child("Label3"))->text(),
                  u"Developed by : Idris Valemont"_qs);
+    }
+
+    // The footer and every command caption of the three screens, in the fonts the package brings
+    // in place of Arial and Verdana.
+    void texts_fitTheirLabels_data() {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Liberation Sans") << u"Liberation Sans"_qs;
+        QTest::newRow("DejaVu Sans") << u"DejaVu Sans"_qs;
+    }
+    void texts_fitTheirLabels() {
+        QFETCH(QString, family);
+        QCOMPARE(app::form3->logicalDpiX(), 96);
+        QList<QLabel*> labels;
+        for (const char* name : {"Label3", "Label4", "Label5"}) {
+            labels << static_cast<QLabel*>(child(name));
+        }
+        for (QWidget* screen :
+             std::initializer_list<QWidget*>{app::form1, app::form2, app::form3}) {
+            for (ui::LabelButton* button : screen->findChildren<ui::LabelButton*>()) {
+                labels << button;
+            }
+        }
+        QCOMPARE(labels.size(), 3 + 13);
+        QStringList tooWide;
+        for (const QLabel* label : labels) {
+            QFont font = label->font();
+            font.setFamilies({family});
+            QCOMPARE(QFontInfo(font).family(), family);
+            const int needed = QFontMetrics(font, label).horizontalAdvance(label->text());
+            if (needed > label->contentsRect().width()) {
+                tooWide << u"%1 needs %2 px in %3 px"_qs.arg(label->text())
+                               .arg(needed)
+                               .arg(label->contentsRect().width());
+            }
+        }
+        QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(u"; ")));
+    }
+
+    // Down to each drop-down's list, which is out of sight until it opens.
+    void accessibility_everyInterfaceIsNamed_data() {
+        QTest::addColumn<QString>("screenName");
+        for (const char* name : {"Form1", "Form2", "Form3"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+    void accessibility_everyInterfaceIsNamed() {
+        QFETCH(QString, screenName);
+        QWidget* screen = screenNamed(screenName);
+        QSet<QObject*> reached;
+        QStringList nameless;
+        walkAccessible(QAccessible::queryAccessibleInterface(screen), QString(), reached, nameless);
+        for (const QComboBox* combo : screen->findChildren<QComboBox*>()) {
+            QVERIFY(reached.contains(combo->view()));
+        }
+        for (QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
+        }
+        QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u"; ")));
     }
 
     void commands_placesAndTooltips() {
@@ -128,10 +212,10 @@ private slots:
                  (QList<Box>{{u"Search and View any Surat or Ayat in the Holy Quran. \r\n"
                               u"Developed by : Idris Valemont\r\n"
                               u"Date Completed : Nov 04, 2007\r\n"
-                              u"Company Name : Valemont Co\r\n"
-                              u"Company Web : mirvane.example\r\n"
-                              u"Email ID : idris@mirvane.example\r\n"
-                              u"Personal Web : idris.mirvane.example"_qs,
+                              u"Company Name : Ivale\r\n"
+                              u"Company Web : ivale.example\r\n"
+                              u"Email ID : idris@ivale.example\r\n"
+                              u"Personal Web : idris.ivale.example"_qs,
                               Icon::Information, u"About This Software !"_qs}}));
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
     }

@@ -275,6 +275,26 @@ private slots:
         QCOMPARE(screen.progress()->value(), 0.0F);
     }
 
+    // Beyond a line edit's default 32,767 characters, pasted and then typed on.
+    void searchesALongTextWhole() {
+        const QString text = QString(32767, u'a') + u"zz";
+        const QString whole = u"001.001 " + text;
+        const QString onlyItsStart = u"001.002 " + QString(33000, u'a');
+        QTemporaryDir dir;
+        Module1::DatabasePath = testsupport::writeFile(
+            dir.filePath("quran.txt"), (whole + u'#' + onlyItsStart + u'#').toLatin1());
+        testsupport::FakeHooks hooks;
+        SearchScreenDriver screen;
+        screen.searchText()->insert(text.chopped(1));
+        QTest::keyClicks(screen.searchText(), QStringLiteral("z"));
+        QCOMPARE(screen.searchText()->text().size(), text.size());
+        screen.click(0);
+
+        QCOMPARE(hooks.boxes.size(), 1);
+        QVERIFY(hooks.boxes[0] == closing(found(text, 1)));
+        QVERIFY(screen.results()->text() == kCrLf2 + whole);
+    }
+
     void busyGuardRefusesAllButExit() {
         QTemporaryDir dir;
         Module1::DatabasePath = testsupport::writeFile(dir.filePath("quran.txt"), numbered(250));

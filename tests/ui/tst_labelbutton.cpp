@@ -52,14 +52,16 @@ private slots:
         QCOMPARE(button->cursor().pixmap().size(), QSize(32, 32));
     }
 
-    void press_anyButton_darkensUntilRelease_data() {
+    void press_anyButton_darkensUntilRelease_onlyLeftClicks_data() {
         QTest::addColumn<Qt::MouseButton>("mouseButton");
-        QTest::newRow("left") << Qt::LeftButton;
-        QTest::newRow("right") << Qt::RightButton;
-        QTest::newRow("middle") << Qt::MiddleButton;
+        QTest::addColumn<int>("clickCount");
+        QTest::newRow("left") << Qt::LeftButton << 1;
+        QTest::newRow("right") << Qt::RightButton << 0;
+        QTest::newRow("middle") << Qt::MiddleButton << 0;
     }
-    void press_anyButton_darkensUntilRelease() {
+    void press_anyButton_darkensUntilRelease_onlyLeftClicks() {
         QFETCH(Qt::MouseButton, mouseButton);
+        QFETCH(int, clickCount);
         QSignalSpy clicks(button, &LabelButton::clicked);
         QTest::mousePress(button, mouseButton);
         QCOMPARE(button->captionColor(), QColor(Qt::black));
@@ -68,8 +70,11 @@ private slots:
         QTest::mouseRelease(button, mouseButton);
         QCOMPARE(button->captionColor(), QColor(Qt::white));
         QCOMPARE(button->shape()->fillColor(), restFill);
-        QCOMPARE(clicks.size(), 1);
-        QCOMPARE(clicks[0][0].toInt(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(clicks.size(), clickCount);
+        if (clickCount > 0) {
+            QCOMPARE(clicks[0][0].toInt(), 2);
+        }
     }
 
     void release_awayFromCaption_restoresLookWithoutClick() {
@@ -88,16 +93,27 @@ private slots:
         QCOMPARE(seen, restFill);
     }
 
-    void accessible_isANamedPushButtonThatPresses() {
+    // The command may show a modal box; the press returns first and the command runs from the
+    // event loop, once.
+    void accessible_isANamedPushButton_pressReturnsBeforeTheCommand() {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::Button);
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("About This Software"));
-        QSignalSpy clicks(button, &LabelButton::clicked);
         QAccessibleActionInterface* actions = face->actionInterface();
         QVERIFY(actions);
+        bool pressReturned = false;
+        QList<bool> returnedAtCommand;
+        connect(button, &LabelButton::clicked, this, [&](int index) {
+            QCOMPARE(index, 2);
+            returnedAtCommand << pressReturned;
+        });
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(clicks.size(), 1);
+        pressReturned = true;
+        QVERIFY(returnedAtCommand.isEmpty());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(returnedAtCommand, QList<bool>{true});
     }
 };
 

@@ -1,0 +1,72 @@
+#include "platform/QtHooks.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using platform::Icon;
+
+// The real message box, as the user sees it: opened by QtHooks, read and dismissed from a timer.
+class MessageBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void text_isShownAsPlainText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<Icon>("icon");
+        QTest::newRow("search text with a tag")
+            << "Your search for <i>zz</i> returned no results !" << 1 << Icon::Information;
+        QTest::newRow("break tag before CR LF") << "one<br>\r\ntwo\r\nthree" << 3 << Icon::Critical;
+        QTest::newRow("path with a tag")
+            << "\"/home/u/<b>a</b>.txt\" has been saved !\r\n&amp; &lt;" << 2 << Icon::Information;
+    }
+    void text_isShownAsPlainText() {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QFETCH(Icon, icon);
+        struct {
+            bool found = false;
+            Qt::TextFormat format = Qt::AutoText;
+            QString labelText;
+            QString readAloud;
+            int height = 0;
+            int lineSpacing = 0;
+            QMessageBox::Icon icon = QMessageBox::NoIcon;
+            QString caption;
+        } seen;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* label =
+                box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+            if (label == nullptr) {
+                return;
+            }
+            seen = {true,
+                    label->textFormat(),
+                    label->text(),
+                    QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+                    label->sizeHint().height(),
+                    label->fontMetrics().lineSpacing(),
+                    box->icon(),
+                    box->windowTitle()};
+            box->accept();
+        });
+        platform::QtHooks().messageBox(text, icon, QStringLiteral("Caption <u>!</u>"));
+
+        QVERIFY(seen.found);
+        QCOMPARE(seen.format, Qt::PlainText);
+        QCOMPARE(seen.labelText, text);
+        QCOMPARE(seen.readAloud, text);
+        QCOMPARE(seen.height, lines * seen.lineSpacing);
+        QCOMPARE(seen.icon,
+                 icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information);
+        QCOMPARE(seen.caption, QStringLiteral("Caption <u>!</u>"));
+    }
+};
+
+QTEST_MAIN(MessageBoxTest)
+#include "tst_messagebox.moc"
