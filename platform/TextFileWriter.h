@@ -5,12 +5,15 @@
 
 namespace platform {
 
-// Writes one print line (the text, then CR LF) as 8-bit Windows-1252 text. An existing file is
-// replaced only once the new one is completely written, so a failed write never empties it.
-// Throws RuntimeError, naming the reason, when the file cannot be created or written.
+// Writes one print line (the text, then CR LF) as 8-bit Windows-1252 text, as writeFileAtomically
+// writes bytes. Throws RuntimeError, naming the reason, when the file cannot be created or written.
 void printLineToFile(const QString& path, const QString& text);
 
-// Writes bytes to path with the same guarantee.
+// Writes bytes to path, or to the file a link there points to. A file already there is never seen
+// cut short: it is replaced by renaming a complete new file over it where that keeps its links,
+// owner, group, permissions and attributes, and otherwise rewritten in place once its old text is
+// copied into the private folder (Hooks::privateFolder). A character device is written; a pipe, a
+// socket or a disk device is refused at once. Throws RuntimeError, naming the reason.
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 }  // namespace platform

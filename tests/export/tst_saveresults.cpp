@@ -7,10 +7,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 #include <csignal>
 
 using platform::Icon;
@@ -27,6 +31,32 @@ class SaveResultsTest : public QObject {
     static Box saved(const QString& path) {
         return {u"The result has been saved successfully to \""_qs + path + u'"', Icon::Information,
                 u"Result Saved !"_qs};
+    }
+
+    static QStringList entries(const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                      QDir::NoDotAndDotDot);
+    }
+
+    static ino_t inodeOf(const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+    }
+
+    // One the file may be given that a new file here would not get: for root any, for others a
+    // second group of theirs. -1 when there is none.
+    static gid_t otherGroup() {
+        if (::geteuid() == 0) {
+            return 65534;
+        }
+        gid_t groups[64];
+        const int count = ::getgroups(64, groups);
+        for (int i = 0; i < count; ++i) {
+            if (groups[i] != ::getegid()) {
+                return groups[i];
+            }
+        }
+        return gid_t(-1);
     }
 
     void save(FakeHooks& hooks, const QString& text, const QString& answer) {
@@ -131,6 +161,7 @@ private slots:
 
     void save_failedWrite_leavesExistingFileWhole() {
         const QString path = testsupport::writeFile(dir.filePath(u"keep.txt"_qs), "old contents");
+        const QStringList before = entries(dir.path());
         FakeHooks hooks;
         const auto seen = testsupport::runInChild(hooks, [&] {
             // Files may grow to 1 KiB only: the new, larger text cannot be written.
@@ -143,8 +174,59 @@ private slots:
         QCOMPARE(seen.boxes.size(), 1);
         QCOMPARE(seen.boxes[0].icon, Icon::Critical);
         QCOMPARE(testsupport::readFile(path), QByteArray("old contents"));
-        QCOMPARE(QDir(dir.path()).entryList({u"keep.txt*"_qs}, QDir::Files | QDir::Hidden),
-                 QStringList{u"keep.txt"_qs});
+        QCOMPARE(entries(dir.path()), before);
+    }
+
+    // A device is written as it stands, never replaced by a file.
+    void save_toCharacterDevice_writesIt() {
+        const QString path = dir.filePath(u"null.txt"_qs);
+        QVERIFY(QFile::link(u"/dev/null"_qs, path));
+        FakeHooks hooks;
+        save(hooks, u"text"_qs, path);
+        QCOMPARE(hooks.boxes, QList<Box>{saved(path)});
+        QVERIFY(QFileInfo(path).isSymLink());
+        struct stat st {};
+        QVERIFY(::stat("/dev/null", &st) == 0 && S_ISCHR(st.st_mode));
+    }
+
+    // Replacing one's own file by a new one must not show: the old permissions and extended
+    // attributes carry over.
+    void save_overOwnFile_keepsPermissionsAndAttributes() {
+        const QString path = testsupport::writeFile(dir.filePath(u"marked.txt"_qs), "old");
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(::chmod(name.constData(), 0640) == 0);
+        if (::setxattr(name.constData(), "user.mirvane.note", "kept", 4, 0) != 0) {
+            QSKIP("the file system takes no user extended attributes");
+        }
+        const ino_t inode = inodeOf(path);
+        FakeHooks hooks;
+        save(hooks, u"new"_qs, path);
+        QCOMPARE(hooks.boxes, QList<Box>{saved(path)});
+        QVERIFY2(inodeOf(path) != inode, "not replaced, so this tells nothing of a replacement");
+        struct stat st {};
+        QVERIFY(::stat(name.constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        char value[16] = {};
+        QCOMPARE(::getxattr(name.constData(), "user.mirvane.note", value, sizeof value), 4);
+        QCOMPARE(QByteArray(value), QByteArray("kept"));
+    }
+
+    void save_overOwnFileOfAnotherGroup_keepsTheGroup() {
+        const QString path = testsupport::writeFile(dir.filePath(u"grouped.txt"_qs), "old");
+        const QByteArray name = QFile::encodeName(path);
+        const gid_t group = otherGroup();
+        if (group == gid_t(-1)) {
+            QSKIP("this user has no second group to give the file");
+        }
+        QVERIFY(::chown(name.constData(), uid_t(-1), group) == 0);
+        const ino_t inode = inodeOf(path);
+        FakeHooks hooks;
+        save(hooks, u"new"_qs, path);
+        QCOMPARE(hooks.boxes, QList<Box>{saved(path)});
+        QVERIFY2(inodeOf(path) != inode, "not replaced, so this tells nothing of a replacement");
+        struct stat st {};
+        QVERIFY(::stat(name.constData(), &st) == 0);
+        QCOMPARE(st.st_gid, group);
     }
 };
 

@@ -1,6 +1,7 @@
 // Saving under faults through the real screens: every save either says it saved or says clearly
 // that it could not and why, the program goes on, and a failed save never harms a file already
-// there.
+// there. A save over a file keeps what the user knows of it (its links, owner, group, permissions),
+// and one killed in the middle leaves the old text whole in a copy in the private folder.
 #include "BoxText.h"
 #include "Fixture.h"
 #include "ProgramDriver.h"
@@ -12,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <csignal>
 #include <memory>
@@ -21,8 +23,10 @@ using testsupport::Box;
 
 namespace {
 
-// Flags: a row may drop privileges and lower the file-size limit both.
-enum Fault { kNone = 0, kUnprivileged = 1, kFileSizeLimit = 2 };
+// Flags, combined as a row needs. A file-size limit makes the write fail (kFileSizeLimit) or, left
+// to its signal, kills the process in the middle of it (kKilledInWrite), as any kill may. With
+// kNoBackups the user has no private folder to keep an old text in.
+enum Fault { kNone = 0, kUnprivileged = 1, kFileSizeLimit = 2, kKilledInWrite = 4, kNoBackups = 8 };
 
 constexpr uid_t kNobody = 65534;
 constexpr unsigned kHangSeconds = 60;
@@ -84,6 +88,26 @@ QString dropPrivileges(const QString& lockedFolder) {
     return QStringLiteral("running as %1, read-only folder refuses").arg(::geteuid());
 }
 
+struct Identity {
+    ino_t inode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+    mode_t permissions = 0;
+};
+
+// Of the file a link points to, when path is one.
+Identity identity(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        return {};
+    }
+    return {st.st_ino, st.st_uid, st.st_gid, st.st_mode & 07777};
+}
+
+QStringList strays(const QString& folder) {
+    return QDir(folder).entryList({u".mirvane-*"_qs}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
 }  // namespace
 
 class SaveFaultsTest : public QObject {
@@ -91,6 +115,8 @@ class SaveFaultsTest : public QObject {
 
     std::unique_ptr<ProgramDriver> program;
     QString base;
+    // Where the saves keep the old text of a file they write over; the unprivileged user's too.
+    QString backups;
 
 private slots:
     void initTestCase() {
@@ -106,6 +132,24 @@ private slots:
         QVERIFY(QDir(base).mkdir(u"taken.txt"_qs));
         QVERIFY(QFile::link(u"/dev/full"_qs, base + u"/full.txt"));
         QVERIFY(QFile::link(base + u"/elsewhere.txt", base + u"/open/link.txt"));
+        QVERIFY(::symlink("../locked/target.txt",
+                          QFile::encodeName(base + u"/open/to-locked.txt").constData()) == 0);
+        testsupport::writeFile(base + u"/open/linked.txt", {});
+        QVERIFY(::link(QFile::encodeName(base + u"/open/linked.txt").constData(),
+                       QFile::encodeName(base + u"/open/linked-too.txt").constData()) == 0);
+        QVERIFY(::mkfifo(QFile::encodeName(base + u"/open/pipe.txt").constData(), 0666) == 0);
+        QVERIFY(QDir(base).mkdir(u"sticky"_qs));
+        QVERIFY(::chmod(QFile::encodeName(base + u"/sticky").constData(), 01777) == 0);
+        backups = base + u"/backups";
+        QVERIFY(QDir(base).mkdir(u"backups"_qs));
+        QVERIFY(
+            QFile::setPermissions(backups, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString nobodys = testsupport::writeFile(base + u"/open/nobodys.txt", {});
+        if (::geteuid() == 0) {
+            for (const QString& given : {backups, nobodys}) {
+                QVERIFY(::chown(QFile::encodeName(given).constData(), kNobody, kNobody) == 0);
+            }
+        }
     }
     void cleanupTestCase() { program.reset(); }
 
@@ -115,20 +159,29 @@ private slots:
         QTest::addColumn<QByteArray>("existing");  // there before the save; null: nothing
         QTest::addColumn<int>("fault");
         QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<bool>("inPlace");       // the file is written over, so its inode stays
+        QTest::addColumn<QString>("twin");       // another name of the file, to show the new text
+        QTest::addColumn<QString>("needsRoot");  // why the row cannot run otherwise
 
         struct Row {
             const char* name;
             QString answer;
             QString written;
             QByteArray existing;
-            Fault fault;
+            int fault;
             bool succeeds;
+            bool inPlace = false;
+            QString twin = {};
+            QString needsRoot = {};
         };
         const QString odd =
             u"-my \"r\u00e9sum\u00e9\" \u00fcber \u03a9mega \u0633\u0648\u0631\u0629 1"_qs;
         const QString longest = QString(251, u'n') + u".txt";
+        const QString longestToo = QString(251, u'o') + u".txt";
         const QString tooLong = QString(296, u'n') + u".txt";
         const QByteArray none;
+        // Longer than the new text, so that a rewrite in place must also cut the file short.
+        const QByteArray longer(16384, 'o');
         const Row rows[] = {
             {"a folder where the file should go", u"taken"_qs, u"taken.txt"_qs, none, kNone, false},
             {"a missing folder", u"missing/results"_qs, u"missing/results.txt"_qs, none, kNone,
@@ -136,9 +189,14 @@ private slots:
             {"a new file in a read-only folder", u"locked/new"_qs, u"locked/new.txt"_qs, none,
              kUnprivileged, false},
             {"an existing file in a read-only folder", u"locked/existing.txt"_qs,
-             u"locked/existing.txt"_qs, kOldContents, kUnprivileged, true},
+             u"locked/existing.txt"_qs, kOldContents, kUnprivileged, true, true},
             {"a file-size limit, existing file in a read-only folder", u"locked/existing.txt"_qs,
-             u"locked/existing.txt"_qs, kOldContents, Fault(kUnprivileged | kFileSizeLimit), false},
+             u"locked/existing.txt"_qs, kOldContents, kUnprivileged | kFileSizeLimit, false},
+            {"a kill in the write over a file in a read-only folder", u"locked/killed.txt"_qs,
+             u"locked/killed.txt"_qs, kOldContents, kUnprivileged | kKilledInWrite, false},
+            {"no private folder for the old text, existing file in a read-only folder",
+             u"locked/existing.txt"_qs, u"locked/existing.txt"_qs, kOldContents,
+             kUnprivileged | kNoBackups, false},
             {"a full disk", u"full"_qs, u"full.txt"_qs, none, kNone, false},
             {"a file-size limit over an existing file", u"open/big.txt"_qs, u"open/big.txt"_qs,
              kOldContents, kFileSizeLimit, false},
@@ -148,12 +206,23 @@ private slots:
              kNone, true},
             {"a link to a file elsewhere", u"open/link.txt"_qs, u"open/link.txt"_qs, kOldContents,
              kNone, true},
+            {"a link into a read-only folder", u"open/to-locked.txt"_qs, u"open/to-locked.txt"_qs,
+             kOldContents, kUnprivileged, true, true},
+            {"a file with another link", u"open/linked.txt"_qs, u"open/linked.txt"_qs, longer,
+             kNone, true, true, u"open/linked-too.txt"_qs},
+            {"another owner's file", u"open/nobodys.txt"_qs, u"open/nobodys.txt"_qs, kOldContents,
+             kNone, true, true, QString(), u"only root can give a file to another owner"_qs},
+            {"another user's file in a sticky folder", u"sticky/roots.txt"_qs,
+             u"sticky/roots.txt"_qs, kOldContents, kUnprivileged, true, true, QString(),
+             u"only root can save as a user other than the file's owner"_qs},
+            {"a pipe", u"open/pipe.txt"_qs, u"open/pipe.txt"_qs, none, kNone, false},
             {"a 255-byte name", longest, longest, none, kNone, true},
+            {"over a 255-byte name", longestToo, longestToo, kOldContents, kNone, true},
             {"a 300-byte name", tooLong, tooLong, none, kNone, false},
         };
         for (const Row& row : rows) {
-            QTest::newRow(row.name)
-                << row.answer << row.written << row.existing << int(row.fault) << row.succeeds;
+            QTest::newRow(row.name) << row.answer << row.written << row.existing << row.fault
+                                    << row.succeeds << row.inPlace << row.twin << row.needsRoot;
         }
     }
 
@@ -167,6 +236,12 @@ private slots:
         QFETCH(QByteArray, existing);
         QFETCH(int, fault);
         QFETCH(bool, succeeds);
+        QFETCH(bool, inPlace);
+        QFETCH(QString, twin);
+        QFETCH(QString, needsRoot);
+        if (!needsRoot.isEmpty() && ::geteuid() != 0) {
+            QSKIP(qPrintable(needsRoot));
+        }
         const QString path = base + u'/' + written;
         const QString second = base + u"/again/second.txt";
         QFile::remove(second);
@@ -177,19 +252,21 @@ private slots:
         const bool link = QFileInfo(path).isSymLink();
         const QString folder = QFileInfo(path).absolutePath();
         const QStringList before = listing(folder);
+        const Identity was = identity(path);
 
         testsupport::FakeHooks& hooks = program->app.hooks;
         const auto seen = testsupport::runInChild(hooks, [&] {
             ::alarm(kHangSeconds);
             program->showSurat(2);
+            hooks.privateDir = (fault & kNoBackups) ? QString() : backups;
             rlimit saved{};
             if (fault & kUnprivileged) {
                 hooks.notes << dropPrivileges(base + u"/locked");
             }
-            if (fault & kFileSizeLimit) {
-                // Files may grow to 1 KiB only, less than the display: the new text cannot be
-                // written. The limit is lifted again, as a disk is freed, for the second save.
-                std::signal(SIGXFSZ, SIG_IGN);
+            if (fault & (kFileSizeLimit | kKilledInWrite)) {
+                // Files may grow to 1 KiB only: more than the old text, less than the display.
+                // The limit is lifted again, as a disk is freed, for the second save.
+                std::signal(SIGXFSZ, (fault & kKilledInWrite) ? SIG_DFL : SIG_IGN);
                 ::getrlimit(RLIMIT_FSIZE, &saved);
                 const rlimit limit{1024, saved.rlim_max};
                 ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -202,6 +279,16 @@ private slots:
             hooks.boxes = shown;
         });
         QFile::setPermissions(base + u"/locked", QFile::Permissions(0x7755));
+        const QStringList kept = QDir(backups).entryList(QDir::Files | QDir::Hidden);
+        if (fault & kKilledInWrite) {
+            QVERIFY2(seen.exitCode == -1, "the save was not killed in its write");
+            QCOMPARE(kept.size(), 1);
+            const QString copy = backups + u'/' + kept[0];
+            QCOMPARE(testsupport::readFile(copy), existing);
+            QCOMPARE(identity(copy).permissions, mode_t(0600));
+            QVERIFY(QFile::remove(copy));
+            return;
+        }
         QVERIFY2(!seen.ended && seen.exitCode == 0,
                  "the save crashed, ended the program or ran for a minute");
         if (fault & kUnprivileged) {
@@ -209,12 +296,26 @@ private slots:
             QCOMPARE(seen.notes,
                      QStringList{u"running as %1, read-only folder refuses"_qs.arg(user)});
         }
+        QCOMPARE(kept, QStringList());
         QCOMPARE(seen.boxes.size(), 2);
         if (succeeds) {
             QCOMPARE(seen.boxes[0], saved(path));
             QCOMPARE(testsupport::readFile(path), savedDisplay());
             // A link is written through, not replaced by a file of its own.
             QCOMPARE(QFileInfo(path).isSymLink(), link);
+            QCOMPARE(strays(folder), QStringList());
+            if (!existing.isNull()) {
+                const Identity is = identity(path);
+                QCOMPARE(is.owner, was.owner);
+                QCOMPARE(is.group, was.group);
+                QCOMPARE(is.permissions, was.permissions);
+                if (inPlace) {
+                    QCOMPARE(is.inode, was.inode);
+                }
+            }
+            if (!twin.isEmpty()) {
+                QCOMPARE(testsupport::readFile(base + u'/' + twin), savedDisplay());
+            }
         } else {
             QCOMPARE(seen.boxes[0].caption, u"Error !"_qs);
             QCOMPARE(seen.boxes[0].icon, Icon::Critical);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+class SaveTarget;
+
+// Writes bytes over the existing regular file target holds open, so that it keeps its inode and
+// with it its links, owner, group, permissions and attributes. The old text is first copied (mode
+// 0600) into backupFolder, and that copy is removed once the new text is complete: if the process
+// is killed on the way, the old text survives there. A write that fails puts the old text back, and
+// the copy is kept only should that fail too. Throws RuntimeError; when no copy can be made the
+// file is left untouched.
+void rewriteInPlace(const SaveTarget& target, const QByteArray& bytes, const QString& backupFolder);
+
+}  // namespace platform

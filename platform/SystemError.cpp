@@ -1,0 +1,11 @@
+#include "SystemError.h"
+
+#include <cstring>
+
+namespace platform {
+
+RuntimeError systemError(int errnum) {
+    return RuntimeError(QString::fromLocal8Bit(std::strerror(errnum)));
+}
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "RuntimeError.h"
+
+namespace platform {
+
+// A RuntimeError whose reason is the system's own text for errnum, such as "Permission denied".
+[[nodiscard]] RuntimeError systemError(int errnum);
+
+}  // namespace platform
