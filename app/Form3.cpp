@@ -1,15 +1,11 @@
 #include "Form3.h"
 
 #include "MakerCredits.h"
-#include "QuitProgram.h"
-#include "Screens.h"
 #include "data/Module1.h"
 #include "platform/Hooks.h"
 #include "platform/Line.h"
-#include "platform/Shape.h"
 #include "platform/Text.h"
-#include "reader/Form2.h"
-#include "search/Form1.h"
+#include "ui/Commands.h"
 #include "ui/LabelButton.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
@@ -28,26 +24,27 @@ using platform::Icon;
 using platform::text::kCrLf;
 using namespace ui::look;
 
-struct Command {
-    const char16_t* caption;
-    int shapeTop;
-    const char16_t* tooltip;
-    QStringView hover;
+enum CommandIndex { kSearch = 0, kView = 1, kAbout = 2, kQuit = 3 };
+
+constexpr ui::Command kCommands[] = {
+    {kSearch, u"Search in Holy Quran", 600, 2880, 3135, {}},
+    {kView, u"View Surat or Ayat !", 600, 3960, 3135, {}},
+    {kAbout, u"About This Software", 600, 5040, 3135, u"About This Software."},
+    {kQuit, u"Quit This Program", 600, 6120, 3135, u"Quit This Program."},
 };
 
-const std::array<Command, 4> kCommands = {{
-    {u"Search in Holy Quran", 2880, nullptr,
-     u"Search any word or phrase in the Holy Quran. "
-     u"You can also search in a specific surat for a faster search. "
-     u"Options of Case Sensitive and Case Insensitive are also provided. "
-     u"You can save the result to a text file also."},
-    {u"View Surat or Ayat !", 3960, nullptr,
-     u"View complete Surats of the Holy Quran in this section. "
-     u"You can also view a specific Ayat easily just by selecting the surat and entering "
-     u"the Ayat Number. Moreover you can also save the results afterwards..."},
-    {u"About This Software", 5040, u"About This Software.", u"Read about me and this software."},
-    {u"Quit This Program", 6120, u"Quit This Program.", u"Click to quit this program."},
-}};
+// What the description box says of each command, after its line break.
+constexpr QStringView kHoverTexts[] = {
+    u"Search any word or phrase in the Holy Quran. "
+    u"You can also search in a specific surat for a faster search. "
+    u"Options of Case Sensitive and Case Insensitive are also provided. "
+    u"You can save the result to a text file also.",
+    u"View complete Surats of the Holy Quran in this section. "
+    u"You can also view a specific Ayat easily just by selecting the surat and entering "
+    u"the Ayat Number. Moreover you can also save the results afterwards...",
+    u"Read about me and this software.",
+    u"Click to quit this program.",
+};
 
 // "Idris Valemont" becomes "I d r i s   V a l e m o n t".
 QString spacedOut(QStringView name) {
@@ -95,7 +92,12 @@ bool isOrdinaryFile(const QString& path) {
 
 }  // namespace
 
-Form3::Form3(QWidget* parent) : platform::Screen(parent) {
+Form3::Form3(std::function<void()> showSearchScreen, std::function<void()> showReaderScreen,
+             std::function<void()> quitProgram, QWidget* parent)
+    : platform::Screen(parent),
+      showSearchScreen_(std::move(showSearchScreen)),
+      showReaderScreen_(std::move(showReaderScreen)),
+      quitProgram_(std::move(quitProgram)) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(caption());
     setWindowIcon(ui::look::windowIcon());
@@ -174,42 +176,33 @@ void Form3::buildFooter() {
 }
 
 void Form3::buildCommands() {
-    for (int i = 0; i < 4; ++i) {
-        const Command& command = kCommands[i];
-        auto* button = new ui::LabelButton(i, QString::fromUtf16(command.caption), this);
-        button->setObjectName(QStringLiteral("CommandButton_%1").arg(i));
-        button->shape()->setObjectName(QStringLiteral("Shape_%1").arg(i));
-        button->placeTwips(600, command.shapeTop, 3135);
-        if (command.tooltip != nullptr) {
-            button->setToolTip(QString::fromUtf16(command.tooltip));
-        }
-        connect(button, &ui::LabelButton::clicked, this, &Form3::CommandButton_Click);
+    for (ui::LabelButton* button :
+         ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); })) {
         connect(button, &ui::LabelButton::pointerMoved, this, &Form3::CommandButton_MouseMove);
-        CommandButton[i] = button;
     }
 }
 
-void Form3::load() {
+bool Form3::load(const Startup& startup) {
     lblDescription->setText(kCrLf +
                             u" Move your cursor on any of the menu items to show its description.");
     Module1::DatabasePath =
         platform::hooks().applicationFolder() + QDir::separator() + u"quran.txt";
     if (!isOrdinaryFile(Module1::DatabasePath)) {
-        refuse(u"Sorry ! The Quran database is missing." + kCrLf +
-               u"Please re-download this product from " + credits::kCompanyWeb);
+        return refuse(u"Sorry ! The Quran database is missing." + kCrLf +
+                      u"Please re-download this product from " + credits::kCompanyWeb);
     }
-    if (instanceLock_.heldByAnother(platform::hooks().privateFolder())) {
-        refuse(QStringLiteral("Sorry ! Another instance of this application is already running."));
+    if (startup.anotherCopyRunning()) {
+        return refuse(
+            QStringLiteral("Sorry ! Another instance of this application is already running."));
     }
     Module1::FillSuratNames();
-    loadOtherScreens();
+    startup.loadOtherScreens();
+    return true;
 }
 
-void Form3::refuse(const QString& message) {
+bool Form3::refuse(const QString& message) {
     platform::hooks().messageBox(message, Icon::Critical, QStringLiteral("Error !"));
-    delete form3;  // this screen: nothing of it is touched from here on
-    form3 = nullptr;
-    platform::endProgram();
+    return false;
 }
 
 void Form3::mouseMoveEvent(QMouseEvent*) {
@@ -217,27 +210,38 @@ void Form3::mouseMoveEvent(QMouseEvent*) {
 }
 
 void Form3::CommandButton_MouseMove(int index) {
-    lblDescription->setText(kCrLf + kCommands[index].hover);
+    lblDescription->setText(kCrLf + kHoverTexts[index]);
 }
 
 void Form3::CommandButton_Click(int index) {
-    if (index == 0) {
-        hide();
-        form1->showScreen();
-    } else if (index == 1) {
-        hide();
-        form2->showScreen();
-    } else if (index == 2) {
-        platform::hooks().messageBox(
-            u"Search and View any Surat or Ayat in the Holy Quran. " + kCrLf + u"Developed by : " +
-                credits::kDeveloperName + kCrLf + u"Date Completed : Nov 04, 2007" + kCrLf +
-                u"Company Name : " + credits::kCompanyName + kCrLf + u"Company Web : " +
-                credits::kCompanyWeb + kCrLf + u"Email ID : " + credits::kEmail + kCrLf +
-                u"Personal Web : " + credits::kPersonalWeb,
-            Icon::Information, QStringLiteral("About This Software !"));
-    } else if (index == 3) {
-        Module1::QuitProgram();
+    switch (index) {
+        case kSearch:
+            hide();
+            showSearchScreen_();
+            break;
+        case kView:
+            hide();
+            showReaderScreen_();
+            break;
+        case kAbout:
+            showAbout();
+            break;
+        case kQuit:
+            quitProgram_();
+            break;
+        default:
+            break;
     }
+}
+
+void Form3::showAbout() {
+    platform::hooks().messageBox(
+        u"Search and View any Surat or Ayat in the Holy Quran. " + kCrLf + u"Developed by : " +
+            credits::kDeveloperName + kCrLf + u"Date Completed : Nov 04, 2007" + kCrLf +
+            u"Company Name : " + credits::kCompanyName + kCrLf + u"Company Web : " +
+            credits::kCompanyWeb + kCrLf + u"Email ID : " + credits::kEmail + kCrLf +
+            u"Personal Web : " + credits::kPersonalWeb,
+        Icon::Information, QStringLiteral("About This Software !"));
 }
 
 }  // namespace app

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "platform/InstanceLock.h"
 #include "platform/Screen.h"
 
-#include <array>
+#include <functional>
 
 class QLabel;
-
-namespace ui {
-class LabelButton;
-}
 
 namespace app {
 
@@ -19,10 +14,18 @@ class Form3 : public platform::Screen {
     Q_OBJECT
 
 public:
-    explicit Form3(QWidget* parent = nullptr);
+    // Each command runs after this screen has hidden itself, Quit apart.
+    Form3(std::function<void()> showSearchScreen, std::function<void()> showReaderScreen,
+          std::function<void()> quitProgram, QWidget* parent = nullptr);
 
-    // The start-up sequence. Ends the program when the database is missing or another copy runs.
-    void load();
+    // What the start-up sequence asks of the program that runs it.
+    struct Startup {
+        std::function<bool()> anotherCopyRunning;
+        std::function<void()> loadOtherScreens;
+    };
+    // The start-up sequence. False when it refused to go on (the database is missing or another
+    // copy runs), once the user has dismissed the refusal: the program is then to end.
+    [[nodiscard]] bool load(const Startup& startup);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -34,11 +37,13 @@ private:
     void buildCommands();
     void CommandButton_Click(int index);
     void CommandButton_MouseMove(int index);
-    [[noreturn]] void refuse(const QString& message);
+    void showAbout();
+    bool refuse(const QString& message);
 
+    std::function<void()> showSearchScreen_;
+    std::function<void()> showReaderScreen_;
+    std::function<void()> quitProgram_;
     QLabel* lblDescription = nullptr;
-    std::array<ui::LabelButton*, 4> CommandButton{};
-    platform::InstanceLock instanceLock_;
 };
 
 }  // namespace app

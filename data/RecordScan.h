@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Hooks.h"
 #include "platform/InputFile.h"
 #include "platform/RuntimeError.h"
 
@@ -53,6 +54,20 @@ void ScanRecords(const QString& path, StepFn&& step) {
         length = 0;
     }
     platform::closeAllFiles();
+}
+
+// The step, with pending interface events let run at every 100th record read (the 100th, the 200th
+// and so on, all records counted) before it sees that record: how the readers stay responsive.
+template <typename StepFn>
+requires std::invocable<StepFn&, const QString&>
+auto yieldingEvery100Records(StepFn& step) {
+    return [&step, read = 0](const QString& record) mutable {
+        if (++read == 100) {
+            read = 0;
+            platform::hooks().yield();
+        }
+        return step(record);
+    };
 }
 
 }  // namespace data

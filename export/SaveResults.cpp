@@ -12,6 +12,14 @@ namespace exporting {
 using platform::Icon;
 using platform::text::kQuote;
 
+platform::CommonDialog* makeSaveDialog(QObject* parent) {
+    auto* dialog =
+        new platform::CommonDialog(QStringLiteral("Enter a file name to store the results in it :"),
+                                   QStringLiteral("Text Files|*.txt"), parent);
+    dialog->setObjectName(QStringLiteral("DialogBox"));
+    return dialog;
+}
+
 void SaveResults(const platform::RichTextBox& results, platform::CommonDialog& dialog) {
     if (platform::text::trim(results.text()).isEmpty()) {
         platform::hooks().messageBox(

@@ -1,8 +1,6 @@
 #include "AyatLookup.h"
 
 #include "data/Module1.h"
-#include "platform/Hooks.h"
-#include "platform/InputFile.h"
 #include "platform/Text.h"
 
 #include <utility>
@@ -11,7 +9,6 @@ namespace reader {
 
 namespace {
 
-constexpr qint16 kRecordsPerYield = 100;
 constexpr qsizetype kVerseKeyLength = 7;
 
 }  // namespace
@@ -23,18 +20,12 @@ QString AyatLookup::verseKey(const QString& suratEntry, const QString& ayatText)
 AyatLookup::AyatLookup(QString verseKey) : key_(std::move(verseKey)) {}
 
 data::Step AyatLookup::operator()(const QString& record) {
-    if (++sinceYield_ == kRecordsPerYield) {
-        sinceYield_ = 0;
-        platform::hooks().yield();
-    }
     // A key longer than seven characters (a negative number, 1000 and up) can never match.
     if (platform::text::left(record, kVerseKeyLength) != key_) {
         return data::Step::GoOn;
     }
     found_ = true;
     record_ = record;
-    // The database is let go the moment the ayat is found, not when the scan unwinds.
-    platform::closeAllFiles();
     return data::Step::Stop;
 }
 

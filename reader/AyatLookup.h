@@ -6,8 +6,7 @@
 
 namespace reader {
 
-// The per-record step of an ayat lookup: finds the first record that begins with one verse key,
-// letting pending events run after every 100th record read.
+// The per-record step of an ayat lookup: finds the first record that begins with one verse key.
 class AyatLookup {
 public:
     // The surat code of suratEntry, ".", and ayatText (which must read as a number) with three
@@ -25,7 +24,6 @@ public:
 private:
     QString key_;
     QString record_;
-    qint16 sinceYield_ = 0;
     bool found_ = false;
 };
 

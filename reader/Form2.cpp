@@ -10,8 +10,9 @@
 #include "platform/RichTextBox.h"
 #include "platform/Shape.h"
 #include "platform/Text.h"
-#include "ui/LabelButton.h"
+#include "ui/Commands.h"
 #include "ui/Look.h"
+#include "ui/Messages.h"
 #include "ui/Twips.h"
 
 #include <QAbstractItemView>
@@ -33,23 +34,20 @@ using platform::Icon;
 using platform::text::kCrLf;
 using platform::text::kQuote;
 
-enum Command { kViewSurat = 0, kViewAyat = 1, kSave = 2, kGotoMainScreen = 3, kExit = 4 };
+enum CommandIndex { kViewSurat = 0, kViewAyat = 1, kSave = 2, kGotoMainScreen = 3, kExit = 4 };
 
-struct CommandSpec {
-    const char16_t* caption;
-    int left;
-    int shapeTop;
-    int width;
-    const char16_t* toolTip;
+constexpr ui::Command kCommands[] = {
+    {kViewSurat, u"View", 480, 3360, 1695, u"Show the whole surat selected in the list above"},
+    {kViewAyat, u"View", 480, 5880, 1695, u"Show the ayat of the number and surat chosen above"},
+    {kSave, u"Save the Surat As", 1800, 7575, 2655, u"Save this result to a text file."},
+    {kGotoMainScreen, u"Goto Main Screen", 4800, 7560, 2295, u"Go back to the main menu"},
+    {kExit, u"Exit", 7440, 7560, 1575, u"Quit this program"},
 };
 
-const std::array<CommandSpec, 5> kCommands{{
-    {u"View", 480, 3360, 1695, u"Show the whole surat selected in the list above"},
-    {u"View", 480, 5880, 1695, u"Show the ayat of the number and surat chosen above"},
-    {u"Save the Surat As", 1800, 7575, 2655, u"Save this result to a text file."},
-    {u"Goto Main Screen", 4800, 7560, 2295, u"Go back to the main menu"},
-    {u"Exit", 7440, 7560, 1575, u"Quit this program"},
-}};
+const QString& selectSuratFirst() {
+    static const QString text = QStringLiteral("Please select a surat first !");
+    return text;
+}
 
 const QString& pleaseWait() {
     static const QString text = QStringLiteral("Please Wait !");
@@ -58,16 +56,6 @@ const QString& pleaseWait() {
 
 void tell(const QString& text, Icon icon, const QString& caption) {
     platform::hooks().messageBox(text, icon, caption);
-}
-
-void tellInputError(const QString& text) {
-    tell(text, Icon::Information, QStringLiteral("Error !"));
-}
-
-void tellUnexpectedError() {
-    tell(QStringLiteral("Sorry ! An unexpected error occurred.") + kCrLf +
-             u"Please contact the software developer.",
-         Icon::Critical, QStringLiteral("Error !"));
 }
 
 QLabel* makePlainLabel(const QString& text, const QString& name, QWidget* parent) {
@@ -95,16 +83,13 @@ Form2::Form2(std::function<void()> gotoMainScreen, std::function<void()> quitPro
 
     buildLeftPanel();
     buildResultsSide();
-    buildCommands();
-    dialogBox_ =
-        new platform::CommonDialog(QStringLiteral("Enter a file name to store the results in it :"),
-                                   QStringLiteral("Text Files|*.txt"), this);
-    dialogBox_->setObjectName(QStringLiteral("DialogBox"));
+    ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); });
+    DialogBox = exporting::makeSaveDialog(this);
 
-    setTabOrder(txtResults_, ayatNo_);
-    setTabOrder(ayatNo_, suratList1_);
-    setTabOrder(suratList1_, suratList_);
-    txtResults_->setFocus();
+    setTabOrder(txtResults, AyatNo);
+    setTabOrder(AyatNo, SuratList1);
+    setTabOrder(SuratList1, SuratList);
+    txtResults->setFocus();
 }
 
 void Form2::buildLeftPanel() {
@@ -120,12 +105,12 @@ void Form2::buildLeftPanel() {
     label2->setObjectName(QStringLiteral("Label2"));
     ui::placeTwips(label2, 360, 840, 2055, 255);
 
-    suratList_ = new QListWidget(this);
-    suratList_->setObjectName(QStringLiteral("SuratList"));
-    suratList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    suratList_->setSortingEnabled(false);
-    suratList_->setAccessibleName(QStringLiteral("Select a Surat"));
-    ui::placeTwips(suratList_, 360, 1200, 2415, 2010);
+    SuratList = new QListWidget(this);
+    SuratList->setObjectName(QStringLiteral("SuratList"));
+    SuratList->setSelectionMode(QAbstractItemView::SingleSelection);
+    SuratList->setSortingEnabled(false);
+    SuratList->setAccessibleName(QStringLiteral("Select a Surat"));
+    ui::placeTwips(SuratList, 360, 1200, 2415, 2010);
 
     QLabel* label3 =
         ui::look::makeLabel(QStringLiteral("View an ayat :"), heading, ui::look::kNavy, this);
@@ -134,63 +119,51 @@ void Form2::buildLeftPanel() {
 
     ui::placeTwips(makePlainLabel(QStringLiteral("Ayat No."), QStringLiteral("Label4"), this), 360,
                    4815, 855, 255);
-    ayatNo_ = new QLineEdit(QStringLiteral("20"), this);
-    ayatNo_->setObjectName(QStringLiteral("AyatNo"));
-    ayatNo_->setMaxLength(3);
-    ayatNo_->setAccessibleName(QStringLiteral("Ayat No."));
-    ui::placeTwips(ayatNo_, 1320, 4800, 1095, 375);
+    AyatNo = new QLineEdit(QStringLiteral("20"), this);
+    AyatNo->setObjectName(QStringLiteral("AyatNo"));
+    AyatNo->setMaxLength(3);
+    AyatNo->setAccessibleName(QStringLiteral("Ayat No."));
+    ui::placeTwips(AyatNo, 1320, 4800, 1095, 375);
 
     ui::placeTwips(makePlainLabel(QStringLiteral("Surat :"), QStringLiteral("Label5"), this), 360,
                    5295, 1215, 255);
-    suratList1_ = new QComboBox(this);
-    suratList1_->setObjectName(QStringLiteral("SuratList1"));
-    suratList1_->setEditable(false);
-    suratList1_->setAccessibleName(QStringLiteral("Surat"));
-    suratList1_->view()->setAccessibleName(QStringLiteral("Surat"));
-    ui::placeTwips(suratList1_, 1320, 5280, 1455, 315);
+    SuratList1 = new QComboBox(this);
+    SuratList1->setObjectName(QStringLiteral("SuratList1"));
+    SuratList1->setEditable(false);
+    SuratList1->setAccessibleName(QStringLiteral("Surat"));
+    SuratList1->view()->setAccessibleName(QStringLiteral("Surat"));
+    ui::placeTwips(SuratList1, 1320, 5280, 1455, 315);
 }
 
 void Form2::buildResultsSide() {
-    lblSuratDescription_ = ui::look::makeLabel(QStringLiteral("Select a Surat :"),
-                                               ui::look::arial(11.25, true), ui::look::kNavy, this);
-    lblSuratDescription_->setObjectName(QStringLiteral("lblSuratDescription"));
-    lblSuratDescription_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblSuratDescription_->setTextFormat(Qt::PlainText);
-    ui::placeTwips(lblSuratDescription_, 4800, 120, 5655, 255);
+    lblSuratDescription = ui::look::makeLabel(QStringLiteral("Select a Surat :"),
+                                              ui::look::arial(11.25, true), ui::look::kNavy, this);
+    lblSuratDescription->setObjectName(QStringLiteral("lblSuratDescription"));
+    lblSuratDescription->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblSuratDescription->setTextFormat(Qt::PlainText);
+    ui::placeTwips(lblSuratDescription, 4800, 120, 5655, 255);
 
-    txtResults_ = new platform::RichTextBox(this);
-    txtResults_->setObjectName(QStringLiteral("txtResults"));
-    txtResults_->setFont(ui::look::arial(9.75));
-    ui::look::nameScrollingBox(txtResults_, QStringLiteral("Results"));
-    QPalette palette = txtResults_->palette();
+    txtResults = new platform::RichTextBox(this);
+    txtResults->setObjectName(QStringLiteral("txtResults"));
+    txtResults->setFont(ui::look::arial(9.75));
+    ui::look::nameScrollingBox(txtResults, QStringLiteral("Results"));
+    QPalette palette = txtResults->palette();
     palette.setColor(QPalette::Base, ui::look::kResultsBackground);
     palette.setColor(QPalette::Text, Qt::black);
-    txtResults_->setPalette(palette);
-    ui::placeTwips(txtResults_, 3000, 480, 7455, 6855);
-}
-
-void Form2::buildCommands() {
-    for (int i = 0; i < static_cast<int>(kCommands.size()); ++i) {
-        const CommandSpec& spec = kCommands[i];
-        auto* button = new ui::LabelButton(i, QString::fromUtf16(spec.caption), this);
-        button->setObjectName(QStringLiteral("CommandButton_%1").arg(i));
-        button->shape()->setObjectName(QStringLiteral("Shape_%1").arg(i));
-        button->setToolTip(QString::fromUtf16(spec.toolTip));
-        button->placeTwips(spec.left, spec.shapeTop, spec.width);
-        connect(button, &ui::LabelButton::clicked, this, &Form2::commandClick);
-    }
+    txtResults->setPalette(palette);
+    ui::placeTwips(txtResults, 3000, 480, 7455, 6855);
 }
 
 void Form2::load() {
     for (int i = 1; i <= 114; ++i) {
-        suratList_->addItem(Module1::SuratNames[i]);
-        suratList1_->addItem(Module1::SuratNames[i]);
+        SuratList->addItem(Module1::SuratNames[i]);
+        SuratList1->addItem(Module1::SuratNames[i]);
     }
     // A drop-down list selects its first entry on its own; nothing is chosen until the user does.
-    suratList1_->setCurrentIndex(-1);
+    SuratList1->setCurrentIndex(-1);
 }
 
-void Form2::commandClick(int index) {
+void Form2::CommandButton_Click(int index) {
     switch (index) {
         case kViewSurat:
             ShowSurat();
@@ -199,7 +172,7 @@ void Form2::commandClick(int index) {
             ShowAyat();
             break;
         case kSave:
-            exporting::SaveResults(*txtResults_, *dialogBox_);
+            exporting::SaveResults(*txtResults, *DialogBox);
             break;
         case kGotoMainScreen:
             hide();
@@ -214,61 +187,61 @@ void Form2::commandClick(int index) {
 }
 
 QString Form2::suratListText() const {
-    const QList<QListWidgetItem*> selected = suratList_->selectedItems();
+    const QList<QListWidgetItem*> selected = SuratList->selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
 void Form2::ShowSurat() {
     try {
-        txtResults_->setText(QString());
+        txtResults->setText(QString());
         const QString entry = suratListText();
         if (platform::text::trim(entry).isEmpty()) {
-            tellInputError(QStringLiteral("Please select a surat first !"));
+            ui::tellInputError(selectSuratFirst());
             return;
         }
-        lblSuratDescription_->setText(pleaseWait());
+        lblSuratDescription->setText(pleaseWait());
         SuratReader reader(Module1::GetSuratCode(entry));
-        data::ScanRecords(Module1::DatabasePath, reader);
-        txtResults_->setText(reader.resultText() + kCrLf);
-        lblSuratDescription_->setText(entry + u"  |  Ayats : " +
-                                      platform::text::decimal(reader.ayatCount()));
+        data::ScanRecords(Module1::DatabasePath, data::yieldingEvery100Records(reader));
+        txtResults->setText(reader.resultText() + kCrLf);
+        lblSuratDescription->setText(entry + u"  |  Ayats : " +
+                                     platform::text::decimal(reader.ayatCount()));
         tell(kQuote + entry + kQuote + u" has been displayed !", Icon::Information,
              QStringLiteral("Mirvane."));
     } catch (const std::exception&) {
-        tellUnexpectedError();
+        ui::tellUnexpectedError();
     }
 }
 
 void Form2::ShowAyat() {
     try {
-        const QString ayatText = ayatNo_->text();
-        const QString suratText = suratList1_->currentText();
+        const QString ayatText = AyatNo->text();
+        const QString suratText = SuratList1->currentText();
         if (platform::text::trim(ayatText).isEmpty()) {
-            tellInputError(QStringLiteral("Please enter an Ayat number first !"));
+            ui::tellInputError(QStringLiteral("Please enter an Ayat number first !"));
             return;
         }
         if (suratText.isEmpty()) {
-            tellInputError(QStringLiteral("Please select a surat first !"));
+            ui::tellInputError(selectSuratFirst());
             return;
         }
         if (!platform::text::isNumeric(ayatText)) {
-            tellInputError(QStringLiteral("Please enter a valid Ayat number !"));
+            ui::tellInputError(QStringLiteral("Please enter a valid Ayat number !"));
             return;
         }
         AyatLookup lookup(AyatLookup::verseKey(suratText, ayatText));
-        lblSuratDescription_->setText(pleaseWait());
-        data::ScanRecords(Module1::DatabasePath, lookup);
+        lblSuratDescription->setText(pleaseWait());
+        data::ScanRecords(Module1::DatabasePath, data::yieldingEvery100Records(lookup));
         if (lookup.found()) {
-            txtResults_->setText(lookup.record());
+            txtResults->setText(lookup.record());
         } else {
             tell(QStringLiteral("Sorry ! The Ayat was not found !") + kCrLf +
                      u"Make sure that u have entered a correct Ayat number.",
                  Icon::Information, QStringLiteral("Mirvane !"));
-            txtResults_->setText(QString());
+            txtResults->setText(QString());
         }
-        lblSuratDescription_->setText(QStringLiteral("Done ... "));
+        lblSuratDescription->setText(QStringLiteral("Done ... "));
     } catch (const std::exception&) {
-        tellUnexpectedError();
+        ui::tellUnexpectedError();
     }
 }
 

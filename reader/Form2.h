@@ -32,20 +32,19 @@ public:
 private:
     void buildLeftPanel();
     void buildResultsSide();
-    void buildCommands();
-    void commandClick(int index);
+    void CommandButton_Click(int index);
     void ShowSurat();
     void ShowAyat();
     [[nodiscard]] QString suratListText() const;
 
     std::function<void()> gotoMainScreen_;
     std::function<void()> quitProgram_;
-    QListWidget* suratList_ = nullptr;
-    QLineEdit* ayatNo_ = nullptr;
-    QComboBox* suratList1_ = nullptr;
-    QLabel* lblSuratDescription_ = nullptr;
-    platform::RichTextBox* txtResults_ = nullptr;
-    platform::CommonDialog* dialogBox_ = nullptr;
+    QListWidget* SuratList = nullptr;
+    QLineEdit* AyatNo = nullptr;
+    QComboBox* SuratList1 = nullptr;
+    QLabel* lblSuratDescription = nullptr;
+    platform::RichTextBox* txtResults = nullptr;
+    platform::CommonDialog* DialogBox = nullptr;
 };
 
 }  // namespace reader

@@ -1,6 +1,5 @@
 #include "SuratReader.h"
 
-#include "platform/Hooks.h"
 #include "platform/RuntimeError.h"
 #include "platform/Text.h"
 
@@ -9,19 +8,9 @@
 
 namespace reader {
 
-namespace {
-
-constexpr qint16 kRecordsPerYield = 100;
-
-}  // namespace
-
 SuratReader::SuratReader(QString suratCode) : code_(std::move(suratCode)) {}
 
 data::Step SuratReader::operator()(const QString& record) {
-    if (++sinceYield_ == kRecordsPerYield) {
-        sinceYield_ = 0;
-        platform::hooks().yield();
-    }
     if (platform::text::left(record, 3) == code_) {
         inBlock_ = true;
         result_ += platform::text::kCrLf;

@@ -7,7 +7,7 @@
 namespace reader {
 
 // The per-record step of a surat display: gathers the records of one surat code, stopping at the
-// first record after their block, and lets pending events run after every 100th record read.
+// first record after their block.
 class SuratReader {
 public:
     explicit SuratReader(QString suratCode);
@@ -22,7 +22,6 @@ private:
     QString code_;
     QString result_;
     qint16 ayats_ = 0;
-    qint16 sinceYield_ = 0;
     bool inBlock_ = false;
 };
 

@@ -5,14 +5,13 @@
 #include "data/Module1.h"
 #include "data/RecordScan.h"
 #include "export/SaveResults.h"
-#include "platform/CommonDialog.h"
 #include "platform/Hooks.h"
 #include "platform/ProgressBar.h"
 #include "platform/RichTextBox.h"
-#include "platform/Shape.h"
 #include "platform/Text.h"
-#include "ui/LabelButton.h"
+#include "ui/Commands.h"
 #include "ui/Look.h"
+#include "ui/Messages.h"
 #include "ui/Twips.h"
 
 #include <QAbstractItemView>
@@ -36,7 +35,14 @@ namespace {
 using platform::Icon;
 namespace look = ui::look;
 
-enum Command { kSearch = 0, kSave = 1, kGotoMainScreen = 2, kExit = 3 };
+enum CommandIndex { kSearch = 0, kSave = 1, kGotoMainScreen = 2, kExit = 3 };
+
+constexpr ui::Command kCommands[] = {
+    {kSearch, u"Search", 8520, 540, 1695, u"Click here to start searching the word."},
+    {kSave, u"Save this result As", 3480, 2640, 2415, u"Save this result to a text file."},
+    {kGotoMainScreen, u"Goto Main Screen", 6120, 2640, 2295, u"Go back to the main menu."},
+    {kExit, u"Exit", 8640, 2640, 1695, u"Quit this program"},
+};
 
 // The progress scale is fixed: the records of the database the program was made for.
 constexpr float kProgressMax = 6199;
@@ -71,10 +77,6 @@ QLabel* makeHeading(const QString& text, QWidget* parent) {
     return look::makeLabel(text, look::arial(12, true), look::kNavy, parent);
 }
 
-void showError(const QString& text) {
-    platform::hooks().messageBox(text, Icon::Information, QStringLiteral("Error !"));
-}
-
 }  // namespace
 
 Form1::Form1(std::function<void()> gotoMainScreen, std::function<void()> quitProgram,
@@ -93,13 +95,13 @@ Form1::Form1(std::function<void()> gotoMainScreen, std::function<void()> quitPro
 
     buildSearchControls();
     buildResultControls();
-    buildCommands();
+    ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); });
     setFocusOrder();
 }
 
 void Form1::buildSearchControls() {
-    Label2 = placed(makeHeading(QStringLiteral("Text to search :"), this), QStringLiteral("Label2"),
-                    360, 600, 1815, 255);
+    placed(makeHeading(QStringLiteral("Text to search :"), this), QStringLiteral("Label2"), 360,
+           600, 1815, 255);
     txtSearchText =
         placed(new QLineEdit(this), QStringLiteral("txtSearchText"), 2280, 540, 5775, 375);
     txtSearchText->setFont(look::arial(9.75));
@@ -114,21 +116,21 @@ void Form1::buildSearchControls() {
     optCaseI->setChecked(true);
     groupOptions(optCaseS, optCaseI);
 
-    Label1 = placed(makeHeading(QStringLiteral("Search In :"), this), QStringLiteral("Label1"), 360,
-                    1320, 1455, 255);
-    Frame1 = placed(new QFrame(this), QStringLiteral("Frame1"), 360, 1680, 3615, 855);
-    Frame1->setFrameShape(QFrame::NoFrame);
-    look::setBackground(Frame1, look::kScreenBackground);
-    Frame1->setAccessibleName(QStringLiteral("Search In"));
+    placed(makeHeading(QStringLiteral("Search In :"), this), QStringLiteral("Label1"), 360, 1320,
+           1455, 255);
+    auto* frame = placed(new QFrame(this), QStringLiteral("Frame1"), 360, 1680, 3615, 855);
+    frame->setFrameShape(QFrame::NoFrame);
+    look::setBackground(frame, look::kScreenBackground);
+    frame->setAccessibleName(QStringLiteral("Search In"));
 
-    optOnlySurat = placed(makeOption(QStringLiteral("Only In :"), Frame1),
+    optOnlySurat = placed(makeOption(QStringLiteral("Only In :"), frame),
                           QStringLiteral("optOnlySurat"), 0, 30, 1215, 255);
     optOnlySurat->setFont(look::arial(9.75));
-    SuratList = placed(new QComboBox(Frame1), QStringLiteral("SuratList"), 1200, 0, 2415, 315);
+    SuratList = placed(new QComboBox(frame), QStringLiteral("SuratList"), 1200, 0, 2415, 315);
     SuratList->setEditable(false);
     SuratList->setAccessibleName(QStringLiteral("Only In"));
     SuratList->view()->setAccessibleName(QStringLiteral("Only In"));
-    optFullQuran = placed(makeOption(QStringLiteral("All the Holy Quran !"), Frame1),
+    optFullQuran = placed(makeOption(QStringLiteral("All the Holy Quran !"), frame),
                           QStringLiteral("optFullQuran"), 0, 480, 2535, 255);
     optFullQuran->setFont(look::arial(9.75));
     optFullQuran->setChecked(true);
@@ -136,8 +138,8 @@ void Form1::buildSearchControls() {
 }
 
 void Form1::buildResultControls() {
-    Label7 = placed(makeHeading(QStringLiteral("Results :"), this), QStringLiteral("Label7"), 360,
-                    2790, 1455, 255);
+    placed(makeHeading(QStringLiteral("Results :"), this), QStringLiteral("Label7"), 360, 2790,
+           1455, 255);
     txtResults = placed(new platform::RichTextBox(this), QStringLiteral("txtResults"), 360, 3120,
                         9975, 4455);
     txtResults->setFont(look::arial(9.75));
@@ -150,39 +152,7 @@ void Form1::buildResultControls() {
     ProgressBar = placed(new platform::ProgressBar(this), QStringLiteral("ProgressBar"), 360, 7560,
                          9975, 255);
     ProgressBar->setAccessibleName(QStringLiteral("Search progress"));
-    DialogBox =
-        new platform::CommonDialog(QStringLiteral("Enter a file name to store the results in it :"),
-                                   QStringLiteral("Text Files|*.txt"), this);
-    DialogBox->setObjectName(QStringLiteral("DialogBox"));
-}
-
-void Form1::buildCommands() {
-    struct Spec {
-        QString caption;
-        int left;
-        int shapeTop;
-        int width;
-        QString tip;
-    };
-    const std::array<Spec, 4> specs{{
-        {QStringLiteral("Search"), 8520, 540, 1695,
-         QStringLiteral("Click here to start searching the word.")},
-        {QStringLiteral("Save this result As"), 3480, 2640, 2415,
-         QStringLiteral("Save this result to a text file.")},
-        {QStringLiteral("Goto Main Screen"), 6120, 2640, 2295,
-         QStringLiteral("Go back to the main menu.")},
-        {QStringLiteral("Exit"), 8640, 2640, 1695, QStringLiteral("Quit this program")},
-    }};
-    for (int i = 0; i < 4; ++i) {
-        const Spec& spec = specs[i];
-        auto* button = new ui::LabelButton(i, spec.caption, this);
-        button->setObjectName(QStringLiteral("CommandButton_") + QString::number(i));
-        button->shape()->setObjectName(QStringLiteral("Shape_") + QString::number(i));
-        button->placeTwips(spec.left, spec.shapeTop, spec.width);
-        button->setToolTip(spec.tip);
-        connect(button, &ui::LabelButton::clicked, this, &Form1::CommandButton_Click);
-        CommandButton[i] = button;
-    }
+    DialogBox = exporting::makeSaveDialog(this);
 }
 
 void Form1::setFocusOrder() {
@@ -208,15 +178,22 @@ void Form1::CommandButton_Click(int index) {
         platform::hooks().beep();
         return;
     }
-    if (index == kSearch) {
-        RunSearch();
-    } else if (index == kSave) {
-        exporting::SaveResults(*txtResults, *DialogBox);
-    } else if (index == kGotoMainScreen) {
-        hide();
-        gotoMainScreen_();
-    } else if (index == kExit) {
-        quitProgram_();
+    switch (index) {
+        case kSearch:
+            RunSearch();
+            break;
+        case kSave:
+            exporting::SaveResults(*txtResults, *DialogBox);
+            break;
+        case kGotoMainScreen:
+            hide();
+            gotoMainScreen_();
+            break;
+        case kExit:
+            quitProgram_();
+            break;
+        default:
+            break;
     }
 }
 
@@ -224,11 +201,12 @@ void Form1::RunSearch() {
     // Only failures of the program's own operations are caught; anything else goes on its way.
     try {
         if (platform::text::trim(txtSearchText->text()).isEmpty()) {
-            showError(QStringLiteral("Please first enter a word or phrase to search !"));
+            ui::tellInputError(QStringLiteral("Please first enter a word or phrase to search !"));
             return;
         }
         if (optOnlySurat->isChecked() && platform::text::trim(SuratList->currentText()).isEmpty()) {
-            showError(QStringLiteral("Please select a surat first in which u want to search !"));
+            ui::tellInputError(
+                QStringLiteral("Please select a surat first in which u want to search !"));
             return;
         }
         txtResults->setText(QString());
@@ -258,10 +236,7 @@ void Form1::RunSearch() {
         }
         ProgressBar->setValue(0);
     } catch (const std::exception&) {
-        platform::hooks().messageBox(QStringLiteral("Sorry ! An unexpected error occurred.") %
-                                         platform::text::kCrLf %
-                                         QStringLiteral("Please contact the software developer."),
-                                     Icon::Critical, QStringLiteral("Error !"));
+        ui::tellUnexpectedError();
         ProgressBar->setValue(0);
     }
 }

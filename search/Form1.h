@@ -2,12 +2,9 @@
 
 #include "platform/Screen.h"
 
-#include <array>
 #include <functional>
 
 class QComboBox;
-class QFrame;
-class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -16,10 +13,6 @@ class CommonDialog;
 class ProgressBar;
 class RichTextBox;
 }  // namespace platform
-
-namespace ui {
-class LabelButton;
-}
 
 namespace search {
 
@@ -45,26 +38,20 @@ private:
     void CommandButton_Click(int index);
     void buildSearchControls();
     void buildResultControls();
-    void buildCommands();
     void setFocusOrder();
 
     std::function<void()> gotoMainScreen_;
     std::function<void()> quitProgram_;
 
-    QLabel* Label2 = nullptr;
     QLineEdit* txtSearchText = nullptr;
     QRadioButton* optCaseS = nullptr;
     QRadioButton* optCaseI = nullptr;
-    QLabel* Label1 = nullptr;
-    QFrame* Frame1 = nullptr;
     QRadioButton* optOnlySurat = nullptr;
     QComboBox* SuratList = nullptr;
     QRadioButton* optFullQuran = nullptr;
-    QLabel* Label7 = nullptr;
     platform::RichTextBox* txtResults = nullptr;
     platform::ProgressBar* ProgressBar = nullptr;
     platform::CommonDialog* DialogBox = nullptr;
-    std::array<ui::LabelButton*, 4> CommandButton{};
     SearchHighlighter* highlighter_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeHooks.h"
+#include "app/Program.h"
 
 #include <QTemporaryDir>
 
@@ -19,4 +20,6 @@ struct AppFixture {
 
     QTemporaryDir folder;
     testsupport::FakeHooks hooks;
+    // Not started: a test starts it when it wants the screens.
+    app::Program program{hooks};
 };

@@ -1,6 +1,5 @@
 #include "AppFixture.h"
 #include "app/Form3.h"
-#include "app/Screens.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -17,20 +16,21 @@ private slots:
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
         AppFixture fixture;
         fixture.writeDatabase("001.001 x#");
-        app::startProgram();
-        QCOMPARE(app::form3->size(), ui::twipsSize(10635, 8115));
+        fixture.program.start();
+        QCOMPARE(fixture.program.mainMenu()->size(), ui::twipsSize(10635, 8115));
         const struct {
             const char* name;
             QSize size;
         } pictures[] = {{"Image1", {268, 47}}, {"Image2", {709, 46}}};
         for (const auto& picture : pictures) {
             const QPixmap pixmap =
-                static_cast<QLabel*>(AppFixture::child(app::form3, picture.name))->pixmap();
+                static_cast<QLabel*>(AppFixture::child(fixture.program.mainMenu(), picture.name))
+                    ->pixmap();
             QCOMPARE(pixmap.devicePixelRatio(), 2.0);
             QCOMPARE(pixmap.size(), picture.size * 2);
         }
-        QVERIFY(app::form3->windowIcon().availableSizes().contains(QSize(256, 256)));
-        app::unloadScreens();
+        QVERIFY(
+            fixture.program.mainMenu()->windowIcon().availableSizes().contains(QSize(256, 256)));
     }
 };
 

@@ -1,7 +1,5 @@
 #include "AppFixture.h"
 #include "app/Form3.h"
-#include "app/QuitProgram.h"
-#include "app/Screens.h"
 #include "data/Module1.h"
 #include "platform/InstanceLock.h"
 #include "reader/Form2.h"
@@ -30,9 +28,10 @@ const Box kFarewell{QStringLiteral("Thanks for using \"Mirvane\" by Idris Valemo
                     Icon::Information, QStringLiteral("Mirvane.")};
 
 // Notes, in order, each screen as it is unloaded.
-void noteUnloads(testsupport::FakeHooks& hooks) {
-    for (QObject* screen : {static_cast<QObject*>(app::form1), static_cast<QObject*>(app::form2),
-                            static_cast<QObject*>(app::form3)}) {
+void noteUnloads(const app::Program& program, testsupport::FakeHooks& hooks) {
+    for (QObject* screen : {static_cast<QObject*>(program.searchScreen()),
+                            static_cast<QObject*>(program.readerScreen()),
+                            static_cast<QObject*>(program.mainMenu())}) {
         QObject::connect(screen, &QObject::destroyed, [&hooks, name = screen->objectName()] {
             hooks.notes << name + QStringLiteral(" unloaded");
         });
@@ -72,7 +71,7 @@ private slots:
             fixture.hooks.notes << AppFixture::visibleScreens().join(u',')
                                 << Module1::SuratNames[1];
         };
-        const auto seen = testsupport::runInChild(fixture.hooks, [] { app::startProgram(); });
+        const auto seen = testsupport::runInChild(fixture.hooks, [&] { fixture.program.start(); });
         QVERIFY(seen.ended);
         QCOMPARE(seen.boxes, QList<Box>{box});
         QCOMPARE(seen.notes, (QStringList{QString(), QString()}));  // nothing shown or filled
@@ -81,20 +80,24 @@ private slots:
     void startup_emptyDatabase_showsOnlyTheMenuWithEverythingLoaded() {
         AppFixture fixture;
         fixture.writeDatabase({});
-        app::startProgram();
+        fixture.program.start();
         QVERIFY(fixture.hooks.boxes.isEmpty());
         QCOMPARE(Module1::DatabasePath, fixture.folder.path() + u"/quran.txt");
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
-        QCOMPARE(static_cast<QLabel*>(AppFixture::child(app::form3, "lblDescription"))->text(),
-                 u"\r\n Move your cursor on any of the menu items to show its description."_qs);
-        auto* searchList = static_cast<QComboBox*>(AppFixture::child(app::form1, "SuratList"));
-        auto* readerList = static_cast<QListWidget*>(AppFixture::child(app::form2, "SuratList"));
-        auto* readerCombo = static_cast<QComboBox*>(AppFixture::child(app::form2, "SuratList1"));
+        QCOMPARE(
+            static_cast<QLabel*>(AppFixture::child(fixture.program.mainMenu(), "lblDescription"))
+                ->text(),
+            u"\r\n Move your cursor on any of the menu items to show its description."_qs);
+        auto* searchList =
+            static_cast<QComboBox*>(AppFixture::child(fixture.program.searchScreen(), "SuratList"));
+        auto* readerList = static_cast<QListWidget*>(
+            AppFixture::child(fixture.program.readerScreen(), "SuratList"));
+        auto* readerCombo = static_cast<QComboBox*>(
+            AppFixture::child(fixture.program.readerScreen(), "SuratList1"));
         QCOMPARE(searchList->count(), 114);
         QCOMPARE(readerList->count(), 114);
         QCOMPARE(readerCombo->count(), 114);
         QCOMPARE(readerList->item(113)->text(), u"114. Al-Nas (Mankind)"_qs);
-        app::unloadScreens();
     }
 
     void quit_fromEveryScreen_farewellThenUnloadInOrder_data() {
@@ -112,12 +115,12 @@ private slots:
         AppFixture fixture;
         fixture.writeDatabase("001.001 x#");
         const auto seen = testsupport::runInChild(fixture.hooks, [&] {
-            platform::Screen::setCloseHandler(&Module1::QuitProgram);
-            app::startProgram();
-            noteUnloads(fixture.hooks);
-            QWidget* target = screen == u"Form1"   ? static_cast<QWidget*>(app::form1)
-                              : screen == u"Form2" ? static_cast<QWidget*>(app::form2)
-                                                   : static_cast<QWidget*>(app::form3);
+            fixture.program.start();
+            noteUnloads(fixture.program, fixture.hooks);
+            QWidget* target =
+                screen == u"Form1"   ? static_cast<QWidget*>(fixture.program.searchScreen())
+                : screen == u"Form2" ? static_cast<QWidget*>(fixture.program.readerScreen())
+                                     : static_cast<QWidget*>(fixture.program.mainMenu());
             target->show();
             if (exitIndex < 0) {
                 target->close();
@@ -141,14 +144,19 @@ private slots:
         }
         fixture.writeDatabase(records);
         const auto seen = testsupport::runInChild(fixture.hooks, [&] {
-            app::startProgram();
-            QTest::mouseClick(AppFixture::child(app::form3, "CommandButton_0"), Qt::LeftButton);
-            static_cast<QLineEdit*>(AppFixture::child(app::form1, "txtSearchText"))
+            fixture.program.start();
+            QTest::mouseClick(AppFixture::child(fixture.program.mainMenu(), "CommandButton_0"),
+                              Qt::LeftButton);
+            static_cast<QLineEdit*>(
+                AppFixture::child(fixture.program.searchScreen(), "txtSearchText"))
                 ->setText(u"the"_qs);
-            fixture.hooks.atYield[2] = [] {
-                QTest::mouseClick(AppFixture::child(app::form1, "CommandButton_3"), Qt::LeftButton);
+            fixture.hooks.atYield[2] = [&] {
+                QTest::mouseClick(
+                    AppFixture::child(fixture.program.searchScreen(), "CommandButton_3"),
+                    Qt::LeftButton);
             };
-            QTest::mouseClick(AppFixture::child(app::form1, "CommandButton_0"), Qt::LeftButton);
+            QTest::mouseClick(AppFixture::child(fixture.program.searchScreen(), "CommandButton_0"),
+                              Qt::LeftButton);
         });
         QVERIFY(seen.ended);
         QCOMPARE(seen.boxes, QList<Box>{kFarewell});

@@ -1,6 +1,5 @@
 #include "AppFixture.h"
 #include "app/Form3.h"
-#include "app/Screens.h"
 #include "platform/Shape.h"
 #include "reader/Form2.h"
 #include "search/Form1.h"
@@ -22,10 +21,10 @@ namespace {
 const QString kHint =
     QStringLiteral("\r\n Move your cursor on any of the menu items to show its description.");
 
-QWidget* screenNamed(const QString& name) {
-    return name == u"Form1"_qs   ? static_cast<QWidget*>(app::form1)
-           : name == u"Form2"_qs ? static_cast<QWidget*>(app::form2)
-                                 : static_cast<QWidget*>(app::form3);
+QWidget* screenNamed(const app::Program& program, const QString& name) {
+    return name == u"Form1"_qs   ? static_cast<QWidget*>(program.searchScreen())
+           : name == u"Form2"_qs ? static_cast<QWidget*>(program.readerScreen())
+                                 : static_cast<QWidget*>(program.mainMenu());
 }
 
 // Walks face and everything below it, noting each interface without a name by its path.
@@ -52,15 +51,19 @@ class MainMenuTest : public QObject {
     std::unique_ptr<AppFixture> fixture;
 
     QLabel* description() {
-        return app::form3->findChild<QLabel*>(QStringLiteral("lblDescription"));
+        return fixture->program.mainMenu()->findChild<QLabel*>(QStringLiteral("lblDescription"));
     }
-    QWidget* child(const char* name) { return AppFixture::child(app::form3, name); }
+    QWidget* child(const char* name) {
+        return AppFixture::child(fixture->program.mainMenu(), name);
+    }
     ui::LabelButton* command(int i) {
-        return app::form3->findChild<ui::LabelButton*>(QStringLiteral("CommandButton_%1").arg(i));
+        return fixture->program.mainMenu()->findChild<ui::LabelButton*>(
+            QStringLiteral("CommandButton_%1").arg(i));
     }
     // Moves the pointer to a point given in twips on the screen, with no button held.
     void moveToTwips(int x, int y) {
-        QTest::mouseMove(app::form3, QPoint(ui::twipsToPixelsX(x), ui::twipsToPixelsY(y)));
+        QTest::mouseMove(fixture->program.mainMenu(),
+                         QPoint(ui::twipsToPixelsX(x), ui::twipsToPixelsY(y)));
         QCoreApplication::processEvents();
     }
 
@@ -68,21 +71,20 @@ private slots:
     void init() {
         fixture = std::make_unique<AppFixture>();
         fixture->writeDatabase("001.001 x#");
-        app::startProgram();
-        QVERIFY(QTest::qWaitForWindowExposed(app::form3));
+        fixture->program.start();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture->program.mainMenu()));
     }
-    void cleanup() {
-        app::unloadScreens();
-        fixture.reset();
-    }
+    void cleanup() { fixture.reset(); }
 
     void window_captionSizeAndNoFocus() {
-        QCOMPARE(app::form3->windowTitle(), u" Mirvane v2.0" + QString(36, u' ') +
-                                                u"[Coded by :   I d r i s   V a l e m o n t]");
-        QCOMPARE(app::form3->size(), ui::twipsSize(10635, 8115));
-        QVERIFY(!(app::form3->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(app::form3->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xFF));
-        for (QWidget* w : app::form3->findChildren<QWidget*>()) {
+        QCOMPARE(
+            fixture->program.mainMenu()->windowTitle(),
+            u" Mirvane v2.0" + QString(36, u' ') + u"[Coded by :   I d r i s   V a l e m o n t]");
+        QCOMPARE(fixture->program.mainMenu()->size(), ui::twipsSize(10635, 8115));
+        QVERIFY(!(fixture->program.mainMenu()->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(fixture->program.mainMenu()->palette().color(QPalette::Window),
+                 QColor(0xC0, 0xC0, 0xFF));
+        for (QWidget* w : fixture->program.mainMenu()->findChildren<QWidget*>()) {
             QCOMPARE(w->focusPolicy(), Qt::NoFocus);
         }
         QCOMPARE(child("Image1")->geometry(), ui::twipsRect(3240, 0, 4020, 705));
@@ -101,13 +103,14 @@ private slots:
     }
     void texts_fitTheirLabels() {
         QFETCH(QString, family);
-        QCOMPARE(app::form3->logicalDpiX(), 96);
+        QCOMPARE(fixture->program.mainMenu()->logicalDpiX(), 96);
         QList<QLabel*> labels;
         for (const char* name : {"Label3", "Label4", "Label5"}) {
             labels << static_cast<QLabel*>(child(name));
         }
-        for (QWidget* screen :
-             std::initializer_list<QWidget*>{app::form1, app::form2, app::form3}) {
+        for (QWidget* screen : std::initializer_list<QWidget*>{fixture->program.searchScreen(),
+                                                               fixture->program.readerScreen(),
+                                                               fixture->program.mainMenu()}) {
             for (ui::LabelButton* button : screen->findChildren<ui::LabelButton*>()) {
                 labels << button;
             }
@@ -137,7 +140,7 @@ private slots:
     }
     void accessibility_everyInterfaceIsNamed() {
         QFETCH(QString, screenName);
-        QWidget* screen = screenNamed(screenName);
+        QWidget* screen = screenNamed(fixture->program, screenName);
         QSet<QObject*> reached;
         QStringList nameless;
         walkAccessible(QAccessible::queryAccessibleInterface(screen), QString(), reached, nameless);
@@ -225,12 +228,14 @@ private slots:
         const QString searchHover = description()->text();
         QTest::mouseClick(command(0), Qt::LeftButton);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form1"_qs});
-        QTest::mouseClick(AppFixture::child(app::form1, "CommandButton_2"), Qt::LeftButton);
+        QTest::mouseClick(AppFixture::child(fixture->program.searchScreen(), "CommandButton_2"),
+                          Qt::LeftButton);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
         QCOMPARE(description()->text(), searchHover);
         QTest::mouseClick(command(1), Qt::LeftButton);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form2"_qs});
-        QTest::mouseClick(AppFixture::child(app::form2, "CommandButton_3"), Qt::LeftButton);
+        QTest::mouseClick(AppFixture::child(fixture->program.readerScreen(), "CommandButton_3"),
+                          Qt::LeftButton);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
         QVERIFY(fixture->hooks.boxes.isEmpty());
     }

@@ -1,7 +1,7 @@
 #include "ProgramCopy.h"
 
 #include "AppFixture.h"
-#include "app/Screens.h"
+#include "app/Program.h"
 
 #include <QByteArray>
 
@@ -55,7 +55,8 @@ ProgramCopy::ProgramCopy(testsupport::FakeHooks& hooks, const std::function<QStr
     };
     // Where the hooks report when the program ends: this copy tells its end by its exit code.
     hooks.reportFd = ::open("/dev/null", O_WRONLY);
-    app::startProgram();
+    app::Program program(hooks);
+    program.start();
     const QStringList screens = AppFixture::visibleScreens();
     tell(out, screens == QStringList{QStringLiteral("Form3")}
                   ? QStringLiteral("started")

@@ -1,7 +1,6 @@
 #include "ProgramDriver.h"
 
 #include "app/Form3.h"
-#include "app/Screens.h"
 #include "platform/ProgressBar.h"
 #include "platform/RichTextBox.h"
 #include "reader/Form2.h"
@@ -67,27 +66,25 @@ QString resultsLine(const QString& seen, const QString& expected) {
 
 ProgramDriver::ProgramDriver(const QByteArray& database) {
     app.writeDatabase(database);
-    app::startProgram();
-    if (app::form3 == nullptr || !app.hooks.boxes.isEmpty()) {
+    app.program.start();
+    if (app.program.mainMenu() == nullptr || !app.hooks.boxes.isEmpty()) {
         qFatal("the program did not start");
     }
-    current_ = app::form3;
+    current_ = app.program.mainMenu();
 }
 
-ProgramDriver::~ProgramDriver() {
-    app::unloadScreens();
-}
+ProgramDriver::~ProgramDriver() = default;
 
 void ProgramDriver::goTo(QWidget* screen) {
     if (current_ == screen) {
         return;
     }
-    if (current_ == app::form1) {
+    if (current_ == app.program.searchScreen()) {
         click(current_, 2);
-    } else if (current_ == app::form2) {
+    } else if (current_ == app.program.readerScreen()) {
         click(current_, 3);
     }
-    click(app::form3, screen == app::form1 ? 0 : 1);
+    click(app.program.mainMenu(), screen == app.program.searchScreen() ? 0 : 1);
     current_ = screen;
 }
 
@@ -103,7 +100,7 @@ Outcome ProgramDriver::run(QWidget* screen, Action action) {
     outcome.boxes = app.hooks.boxes;
     outcome.results = control<platform::RichTextBox>(screen, QStringLiteral("txtResults"))->text();
     outcome.yields = app.hooks.yields - yieldsBefore;
-    if (screen == app::form2) {
+    if (screen == app.program.readerScreen()) {
         outcome.status = control<QLabel>(screen, QStringLiteral("lblSuratDescription"))->text();
     } else {
         outcome.progress =
@@ -113,36 +110,41 @@ Outcome ProgramDriver::run(QWidget* screen, Action action) {
 }
 
 Outcome ProgramDriver::searchWholeText(const QString& text) {
-    return run(app::form1, [&] {
-        control<QLineEdit>(app::form1, QStringLiteral("txtSearchText"))->setText(text);
-        control<QRadioButton>(app::form1, QStringLiteral("optCaseI"))->click();
-        control<QRadioButton>(app::form1, QStringLiteral("optFullQuran"))->click();
-        click(app::form1, 0);
+    return run(app.program.searchScreen(), [&] {
+        control<QLineEdit>(app.program.searchScreen(), QStringLiteral("txtSearchText"))
+            ->setText(text);
+        control<QRadioButton>(app.program.searchScreen(), QStringLiteral("optCaseI"))->click();
+        control<QRadioButton>(app.program.searchScreen(), QStringLiteral("optFullQuran"))->click();
+        click(app.program.searchScreen(), 0);
     });
 }
 
 Outcome ProgramDriver::searchInSurat(const QString& text, int surat) {
-    return run(app::form1, [&] {
-        control<QLineEdit>(app::form1, QStringLiteral("txtSearchText"))->setText(text);
-        control<QRadioButton>(app::form1, QStringLiteral("optCaseI"))->click();
-        control<QRadioButton>(app::form1, QStringLiteral("optOnlySurat"))->click();
-        control<QComboBox>(app::form1, QStringLiteral("SuratList"))->setCurrentIndex(surat - 1);
-        click(app::form1, 0);
+    return run(app.program.searchScreen(), [&] {
+        control<QLineEdit>(app.program.searchScreen(), QStringLiteral("txtSearchText"))
+            ->setText(text);
+        control<QRadioButton>(app.program.searchScreen(), QStringLiteral("optCaseI"))->click();
+        control<QRadioButton>(app.program.searchScreen(), QStringLiteral("optOnlySurat"))->click();
+        control<QComboBox>(app.program.searchScreen(), QStringLiteral("SuratList"))
+            ->setCurrentIndex(surat - 1);
+        click(app.program.searchScreen(), 0);
     });
 }
 
 Outcome ProgramDriver::showSurat(int surat) {
-    return run(app::form2, [&] {
-        control<QListWidget>(app::form2, QStringLiteral("SuratList"))->setCurrentRow(surat - 1);
-        click(app::form2, 0);
+    return run(app.program.readerScreen(), [&] {
+        control<QListWidget>(app.program.readerScreen(), QStringLiteral("SuratList"))
+            ->setCurrentRow(surat - 1);
+        click(app.program.readerScreen(), 0);
     });
 }
 
 Outcome ProgramDriver::showAyat(int surat, const QString& ayatNo) {
-    return run(app::form2, [&] {
-        control<QLineEdit>(app::form2, QStringLiteral("AyatNo"))->setText(ayatNo);
-        control<QComboBox>(app::form2, QStringLiteral("SuratList1"))->setCurrentIndex(surat - 1);
-        click(app::form2, 1);
+    return run(app.program.readerScreen(), [&] {
+        control<QLineEdit>(app.program.readerScreen(), QStringLiteral("AyatNo"))->setText(ayatNo);
+        control<QComboBox>(app.program.readerScreen(), QStringLiteral("SuratList1"))
+            ->setCurrentIndex(surat - 1);
+        click(app.program.readerScreen(), 1);
     });
 }
 
@@ -150,7 +152,7 @@ Outcome ProgramDriver::save(const QString& answer) {
     QWidget* screen = current_;
     return run(screen, [&] {
         app.hooks.saveAnswers = {answer};
-        click(screen, screen == app::form1 ? 1 : 2);
+        click(screen, screen == app.program.searchScreen() ? 1 : 2);
     });
 }
 

@@ -2,7 +2,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/mirvane-screenshots docs
 #include "SilentHooks.h"
 #include "app/Form3.h"
-#include "app/Screens.h"
+#include "app/Program.h"
 #include "reader/Form2.h"
 #include "search/Form1.h"
 
@@ -34,22 +34,25 @@ int main(int argc, char* argv[]) {
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     SilentHooks hooks;
-    app::startProgram();
+    app::Program program(hooks);
+    program.start();
+    QWidget* const form1 = program.searchScreen();
+    QWidget* const form2 = program.readerScreen();
+    QWidget* const form3 = program.mainMenu();
 
-    QTest::mouseMove(app::form3, child(app::form3, "CommandButton_0")->geometry().center());
-    bool ok = save(app::form3, out.filePath(QStringLiteral("main-menu.png")));
+    QTest::mouseMove(form3, child(form3, "CommandButton_0")->geometry().center());
+    bool ok = save(form3, out.filePath(QStringLiteral("main-menu.png")));
 
-    QTest::mouseClick(child(app::form3, "CommandButton_0"), Qt::LeftButton);
-    QTest::keyClicks(child(app::form1, "txtSearchText"), QStringLiteral("mercy"));
-    QTest::mouseClick(child(app::form1, "CommandButton_0"), Qt::LeftButton);
-    ok = save(app::form1, out.filePath(QStringLiteral("search-screen.png"))) && ok;
+    QTest::mouseClick(child(form3, "CommandButton_0"), Qt::LeftButton);
+    QTest::keyClicks(child(form1, "txtSearchText"), QStringLiteral("mercy"));
+    QTest::mouseClick(child(form1, "CommandButton_0"), Qt::LeftButton);
+    ok = save(form1, out.filePath(QStringLiteral("search-screen.png"))) && ok;
 
-    QTest::mouseClick(child(app::form1, "CommandButton_2"), Qt::LeftButton);
-    QTest::mouseClick(child(app::form3, "CommandButton_1"), Qt::LeftButton);
-    static_cast<QListWidget*>(child(app::form2, "SuratList"))->setCurrentRow(0);
-    QTest::mouseClick(child(app::form2, "CommandButton_0"), Qt::LeftButton);
-    ok = save(app::form2, out.filePath(QStringLiteral("reader-screen.png"))) && ok;
+    QTest::mouseClick(child(form1, "CommandButton_2"), Qt::LeftButton);
+    QTest::mouseClick(child(form3, "CommandButton_1"), Qt::LeftButton);
+    static_cast<QListWidget*>(child(form2, "SuratList"))->setCurrentRow(0);
+    QTest::mouseClick(child(form2, "CommandButton_0"), Qt::LeftButton);
+    ok = save(form2, out.filePath(QStringLiteral("reader-screen.png"))) && ok;
 
-    app::unloadScreens();
     return ok ? 0 : 1;
 }

@@ -1,0 +1,66 @@
+#include "Program.h"
+
+#include "Form3.h"
+#include "MakerCredits.h"
+#include "platform/Hooks.h"
+#include "platform/Text.h"
+#include "reader/Form2.h"
+#include "search/Form1.h"
+
+namespace app {
+
+Program::Program(platform::Hooks& hooks) : previousHooks_(platform::setHooks(&hooks)) {
+    // A screen closed from its frame would leave the others loaded and hidden: quit instead.
+    platform::Screen::setCloseHandler([this] { QuitProgram(); });
+}
+
+Program::~Program() {
+    unloadScreens();
+    platform::Screen::setCloseHandler({});
+    platform::setHooks(previousHooks_);
+}
+
+void Program::start() {
+    form3_ = std::make_unique<Form3>([this] { form1_->showScreen(); },
+                                     [this] { form2_->showScreen(); }, [this] { QuitProgram(); });
+    const bool started = form3_->load({
+        .anotherCopyRunning =
+            [this] { return instanceLock_.heldByAnother(platform::hooks().privateFolder()); },
+        .loadOtherScreens = [this] { loadOtherScreens(); },
+    });
+    if (!started) {
+        form3_.reset();
+        platform::endProgram();
+    }
+    form3_->showScreen();
+}
+
+void Program::loadOtherScreens() {
+    form1_ = std::make_unique<search::Form1>([this] { showMainMenu(); }, [this] { QuitProgram(); });
+    form1_->load();
+    form2_ = std::make_unique<reader::Form2>([this] { showMainMenu(); }, [this] { QuitProgram(); });
+    form2_->load();
+}
+
+void Program::showMainMenu() {
+    form3_->showScreen();
+}
+
+void Program::QuitProgram() {
+    using platform::text::kQuote;
+    platform::hooks().messageBox(QStringLiteral("Thanks for using ") + kQuote + u"Mirvane" +
+                                     kQuote + u" by " + credits::kDeveloperName + u"." +
+                                     platform::text::kCrLf +
+                                     u"Don't forget mailing me ur feedbacks.",
+                                 platform::Icon::Information, QStringLiteral("Mirvane."));
+    unloadScreens();
+    platform::endProgram();
+}
+
+void Program::unloadScreens() {
+    form1_.reset();
+    form2_.reset();
+    form3_.reset();
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/InstanceLock.h"
+
+#include <QtGlobal>
+
+#include <memory>
+
+namespace platform {
+class Hooks;
+}
+namespace reader {
+class Form2;
+}
+namespace search {
+class Form1;
+}
+
+namespace app {
+
+class Form3;
+
+// The running program: owns the three screens from start-up to the end, and the single-copy lock.
+// Everything it asks of the user and the process, the lock's folder among them, comes through the
+// hooks it is given, so a test or a tool can run the whole program.
+class Program {
+public:
+    // The hooks (not owned) are the platform's for as long as the program lives.
+    explicit Program(platform::Hooks& hooks);
+    // Unloads whichever screens are loaded, as the end of the program does.
+    ~Program();
+    Q_DISABLE_COPY_MOVE(Program)
+
+    // Loads the main menu and runs its start-up sequence, which loads the other screens, then shows
+    // it. When start-up refuses, the main menu is unloaded and the program ends.
+    void start();
+
+    // Says farewell, unloads the three screens and ends the program at once, also from inside a
+    // scan's yield (that scan never resumes). Never returns.
+    [[noreturn]] void QuitProgram();
+
+    // Null when not loaded.
+    [[nodiscard]] Form3* mainMenu() const { return form3_.get(); }
+    [[nodiscard]] search::Form1* searchScreen() const { return form1_.get(); }
+    [[nodiscard]] reader::Form2* readerScreen() const { return form2_.get(); }
+
+private:
+    void loadOtherScreens();
+    void showMainMenu();
+    void unloadScreens();
+
+    platform::Hooks* previousHooks_;
+    platform::InstanceLock instanceLock_;
+    std::unique_ptr<Form3> form3_;
+    std::unique_ptr<search::Form1> form1_;
+    std::unique_ptr<reader::Form2> form2_;
+};
+
+}  // namespace app
