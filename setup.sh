@@ -3,13 +3,29 @@
 #   ./setup.sh         install what is missing, build, make the database, start the program
 #   ./setup.sh test    the same set-up, then the whole test suite (offscreen, no display needed),
 #                      plainly and under the address and undefined-behaviour sanitizers
+#   ./setup.sh --help  this text
 # Running it again installs nothing new and rebuilds only what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-run}
 build=build
 
-packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev libbenchmark-dev
+usage() {
+    sed -n '2,/^# Running/s/^# \{0,1\}//p' "$0"
+}
+case "$mode" in
+    run | test) ;;
+    -h | --help)
+        usage
+        exit 0
+        ;;
+    *)
+        usage >&2
+        exit 2
+        ;;
+esac
+
+packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev libbenchmark-dev libgif-dev
           fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev desktop-file-utils appstream)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 
@@ -55,9 +71,5 @@ case "$mode" in
         cmake --build build-asan --parallel "$(nproc)"
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
             ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
-        ;;
-    *)
-        echo "usage: $0 [test]" >&2
-        exit 2
         ;;
 esac

@@ -5,8 +5,8 @@
 
 namespace draw {
 
-// Writes a picture as a single-image GIF89a file: a global colour table of up to 256 colours
-// chosen from the picture, and its LZW-compressed indices.
+// Writes a picture as a single-image GIF89a file with giflib: a global colour table of up to 256
+// colours chosen from the picture, the same median cut as the icon's.
 class GifWriter {
 public:
     static bool write(const QString& path, const QImage& image);

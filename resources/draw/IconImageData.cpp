@@ -15,7 +15,7 @@ int rowBytes(int width, int bits) {
 }  // namespace
 
 int IconImageData::bitCount(int paletteSize) {
-    return paletteSize == 0 ? 32 : paletteSize <= 16 ? 4 : 8;
+    return paletteSize <= 16 ? 4 : 8;
 }
 
 QByteArray IconImageData::encode(const QImage& image, const Palette& palette) {
@@ -32,11 +32,9 @@ QByteArray IconImageData::encode(const QImage& image, const Palette& palette) {
     out << quint32(40) << qint32(width) << qint32(height * 2) << quint16(1) << quint16(bits)
         << quint32(0) << quint32(colourBytes + maskBytes) << qint32(0) << qint32(0) << quint32(0)
         << quint32(0);
-    if (bits < 32) {
-        for (int i = 0; i < (1 << bits); ++i) {
-            const QRgb c = i < palette.size() ? palette.colours()[i] : 0;
-            out << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(0);
-        }
+    for (int i = 0; i < (1 << bits); ++i) {
+        const QRgb c = i < palette.size() ? palette.colours()[i] : 0;
+        out << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(0);
     }
 
     // Masked pixels keep colour 0 so the XOR with the screen leaves it unchanged.
@@ -44,20 +42,13 @@ QByteArray IconImageData::encode(const QImage& image, const Palette& palette) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         QByteArray row(rowBytes(width, bits), '\0');
         for (int x = 0; x < width; ++x) {
-            const QRgb c = line[x];
-            if (bits == 32) {
-                row[x * 4] = char(qBlue(c));
-                row[x * 4 + 1] = char(qGreen(c));
-                row[x * 4 + 2] = char(qRed(c));
-                row[x * 4 + 3] = char(qAlpha(c));
-            } else if (qAlpha(c) >= 128) {
-                const int index = palette.indexOf(c);
-                if (bits == 8) {
-                    row[x] = char(index);
-                } else {
-                    row[x / 2] = char(row[x / 2] | (x % 2 ? index : index << 4));
-                }
-            }
+            if (qAlpha(line[x]) < 128)
+                continue;
+            const int index = palette.indexOf(line[x]);
+            if (bits == 8)
+                row[x] = char(index);
+            else
+                row[x / 2] = char(row[x / 2] | (x % 2 ? index : index << 4));
         }
         out.writeRawData(row.constData(), int(row.size()));
     }

@@ -11,8 +11,8 @@ namespace draw {
 // whose header counts the colour bitmap and the transparency mask together in its height.
 class IconImageData {
 public:
-    // With an empty palette the colours are stored as 32-bit BGRA; with up to 16 entries as 4-bit
-    // and otherwise as 8-bit indices into it. Pixels under half opacity are masked out.
+    // The colours are stored as 4-bit indices into a palette of up to 16 entries, otherwise as
+    // 8-bit ones. Pixels under half opacity are masked out. Qt writes the 32-bit kind itself.
     static QByteArray encode(const QImage& image, const Palette& palette);
 
     // Bits per pixel that encode() uses for a palette of that many entries.

@@ -1,37 +1,59 @@
 #include "IconWriter.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
+#include <QImageWriter>
 #include <QList>
+
+#include <utility>
 
 #include "IconImageData.h"
 #include "Palette.h"
 
 namespace draw {
 
+namespace {
+
+// The one picture of a 32-bit icon file as Qt's icon plugin writes it; empty if it cannot.
+QByteArray trueColourPicture(const QImage& image) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "ico").write(image))
+        return {};
+    QDataStream in(buffer.data());
+    in.setByteOrder(QDataStream::LittleEndian);
+    quint32 size = 0;
+    quint32 offset = 0;
+    in.skipRawData(6 + 8);
+    in >> size >> offset;
+    return in.status() == QDataStream::Ok ? buffer.data().mid(offset, size) : QByteArray();
+}
+
+}  // namespace
+
 bool IconWriter::write(const QString& path, const QImage& image) {
-    const QList<Palette> palettes{Palette::medianCut(image, 256), Palette({})};
-    QList<QByteArray> pictures;
-    for (const Palette& palette : palettes)
-        pictures.append(IconImageData::encode(image, palette));
+    const Palette palette = Palette::medianCut(image, 256);
+    const QList<std::pair<int, QByteArray>> pictures{
+        {IconImageData::bitCount(palette.size()), IconImageData::encode(image, palette)},
+        {32, trueColourPicture(image)}};
 
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (pictures[1].second.isEmpty() || !file.open(QIODevice::WriteOnly))
         return false;
     QDataStream out(&file);
     out.setByteOrder(QDataStream::LittleEndian);
     out << quint16(0) << quint16(1) << quint16(pictures.size());
     quint32 offset = 6 + 16 * quint32(pictures.size());
-    for (int i = 0; i < pictures.size(); ++i) {
-        const int bits = IconImageData::bitCount(palettes[i].size());
+    for (const auto& [bits, picture] : pictures) {
         // A byte of 0 stands for 256, both in the sizes and in the colour count.
         out << quint8(image.width() & 0xff) << quint8(image.height() & 0xff)
             << quint8(bits < 8 ? 1 << bits : 0) << quint8(0) << quint16(1) << quint16(bits)
-            << quint32(pictures[i].size()) << offset;
-        offset += quint32(pictures[i].size());
+            << quint32(picture.size()) << offset;
+        offset += quint32(picture.size());
     }
-    for (const QByteArray& picture : pictures)
-        out.writeRawData(picture.constData(), int(picture.size()));
+    for (const auto& picture : pictures)
+        out.writeRawData(picture.second.constData(), int(picture.second.size()));
     return out.status() == QDataStream::Ok && file.flush();
 }
 

@@ -82,7 +82,8 @@ private slots:
         fixture.writeDatabase({});
         fixture.program.start();
         QVERIFY(fixture.hooks.boxes.isEmpty());
-        QCOMPARE(Module1::DatabasePath, fixture.folder.path() + u"/quran.txt");
+        const QString databasePath = fixture.folder.filePath(u"quran.txt"_qs);
+        QCOMPARE(Module1::DatabasePath, databasePath);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
         QCOMPARE(
             static_cast<QLabel*>(AppFixture::child(fixture.program.mainMenu(), "lblDescription"))
