@@ -10,8 +10,6 @@
 #include "ui/Look.h"
 #include "ui/Twips.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
@@ -83,11 +81,6 @@ QLabel* addPicture(QWidget* parent, const QString& resource, int left, int top) 
     picture->move(ui::twipsToPixelsX(left), ui::twipsToPixelsY(top));
     picture->resize(size);
     return picture;
-}
-
-bool isOrdinaryFile(const QString& path) {
-    const QFileInfo info(path);
-    return info.isFile() && !info.isHidden();
 }
 
 }  // namespace
@@ -185,9 +178,8 @@ void Form3::buildCommands() {
 bool Form3::load(const Startup& startup) {
     lblDescription->setText(kCrLf +
                             u" Move your cursor on any of the menu items to show its description.");
-    Module1::DatabasePath =
-        platform::hooks().applicationFolder() + QDir::separator() + u"quran.txt";
-    if (!isOrdinaryFile(Module1::DatabasePath)) {
+    Module1::SetDatabasePath(platform::hooks().applicationFolder());
+    if (!Module1::DatabasePresent()) {
         return refuse(u"Sorry ! The Quran database is missing." + kCrLf +
                       u"Please re-download this product from " + credits::kCompanyWeb);
     }

@@ -3,10 +3,22 @@
 #include "SuratCatalogue.h"
 #include "platform/Text.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace Module1 {
 
 std::array<QString, 115> SuratNames;
 QString DatabasePath;
+
+void SetDatabasePath(const QString& applicationFolder) {
+    DatabasePath = applicationFolder + QDir::separator() + u"quran.txt";
+}
+
+bool DatabasePresent() {
+    const QFileInfo info(DatabasePath);
+    return info.isFile() && !info.isHidden();
+}
 
 void FillSuratNames() {
     for (std::size_t i = 1; i <= data::kSuratEntries.size(); ++i) {

@@ -12,6 +12,12 @@ extern std::array<QString, 115> SuratNames;
 // The full path of quran.txt, set once at start-up.
 extern QString DatabasePath;
 
+// Sets DatabasePath to quran.txt in the application folder, always adding the separator.
+void SetDatabasePath(const QString& applicationFolder);
+// The presence test: an ordinary file stands at DatabasePath (not a folder, pipe, device or hidden
+// file).
+[[nodiscard]] bool DatabasePresent();
+
 // Fills SuratNames(1..114) in ascending order from the catalogue.
 void FillSuratNames();
 

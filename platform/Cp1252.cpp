@@ -38,19 +38,21 @@ char toByte(char16_t unit) {
 extern const std::array<char16_t, 256> kToUnicode = kTable;
 
 QByteArray encode(QStringView text) {
-    QByteArray out;
-    out.reserve(text.size());
+    // Written through a pointer: an append per character costs several times the conversion.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* next = out.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
         const bool pair = QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
                           QChar::isLowSurrogate(text[i + 1].unicode());
         if (pair) {
             ++i;
-            out.append('?');
+            *next++ = '?';
         } else {
-            out.append(toByte(unit));
+            *next++ = toByte(unit);
         }
     }
+    out.truncate(next - out.constData());
     return out;
 }
 

@@ -9,8 +9,12 @@
 
 namespace platform {
 
+QByteArray printLine(const QString& text) {
+    return cp1252::encode(text) + QByteArrayLiteral("\r\n");
+}
+
 void printLineToFile(const QString& path, const QString& text) {
-    writeFileAtomically(path, cp1252::encode(text) + QByteArrayLiteral("\r\n"));
+    writeFileAtomically(path, printLine(text));
 }
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes) {

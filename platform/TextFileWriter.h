@@ -5,8 +5,11 @@
 
 namespace platform {
 
-// Writes one print line (the text, then CR LF) as 8-bit Windows-1252 text, as writeFileAtomically
-// writes bytes. Throws RuntimeError, naming the reason, when the file cannot be created or written.
+// One print line: the text, then CR LF, as 8-bit Windows-1252 text.
+[[nodiscard]] QByteArray printLine(const QString& text);
+
+// Writes one print line to a file, as writeFileAtomically writes bytes. Throws RuntimeError, naming
+// the reason, when the file cannot be created or written.
 void printLineToFile(const QString& path, const QString& text);
 
 // Writes bytes to path, or to the file a link there points to. A file already there is never seen

@@ -202,7 +202,7 @@ void Form2::ShowSurat() {
         lblSuratDescription->setText(pleaseWait());
         SuratReader reader(Module1::GetSuratCode(entry));
         data::ScanRecords(Module1::DatabasePath, data::yieldingEvery100Records(reader));
-        txtResults->setText(reader.resultText() + kCrLf);
+        txtResults->setText(reader.displayText());
         lblSuratDescription->setText(entry + u"  |  Ayats : " +
                                      platform::text::decimal(reader.ayatCount()));
         tell(kQuote + entry + kQuote + u" has been displayed !", Icon::Information,

@@ -10,6 +10,10 @@ namespace reader {
 
 SuratReader::SuratReader(QString suratCode) : code_(std::move(suratCode)) {}
 
+QString SuratReader::displayText() const {
+    return result_ + platform::text::kCrLf;
+}
+
 data::Step SuratReader::operator()(const QString& record) {
     if (platform::text::left(record, 3) == code_) {
         inBlock_ = true;

@@ -16,6 +16,8 @@ public:
 
     // CR LF CR LF before each record gathered, in file order; nothing after the last.
     [[nodiscard]] const QString& resultText() const { return result_; }
+    // What the results box shows of it: the result text, then one CR LF.
+    [[nodiscard]] QString displayText() const;
     [[nodiscard]] qint16 ayatCount() const { return ayats_; }
 
 private:
