@@ -299,7 +299,7 @@ private slots:
         QTemporaryDir dir;
         const QString home = dir.filePath(u"bare-home"_qs);
         QVERIFY(QDir().mkdir(home));
-        QCOMPARE(platform::choosePrivateFolder({}, home), home + u"/.cache/mirvane");
+        QCOMPARE(platform::choosePrivateFolder({}, home), QString(home + u"/.cache/mirvane"));
         QCOMPARE(modeOf(home + u"/.cache") & 0777, 0700u);
     }
 };
