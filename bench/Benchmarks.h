@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FakeHooks.h"
+
 #include <QString>
 
 #include <benchmark/benchmark.h>
@@ -9,14 +11,13 @@
 
 namespace bench {
 
-class BenchHooks;
 class ReaderScreen;
 class ScaledDatabases;
 class SearchScreen;
 
 // What every benchmark works with; all of it lives for the whole run.
 struct BenchContext {
-    BenchHooks& hooks;
+    testsupport::FakeHooks& hooks;
     const ScaledDatabases& databases;
     QString baselineDatabase;  // what every ratio is taken against: the real database
     SearchScreen& search;
@@ -37,6 +38,12 @@ struct AyatQuery {
 };
 
 inline constexpr std::array<int, 3> kScales{1, 4, 16};
+
+// What the last box of a request said, so a benchmark can tell a request that failed from one that
+// worked; empty when it showed none.
+inline QString lastBox(const testsupport::FakeHooks& hooks) {
+    return hooks.boxes.isEmpty() ? QString() : hooks.boxes.last().text;
+}
 
 // The rows named in more than one place.
 namespace row {

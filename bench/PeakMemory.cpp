@@ -1,7 +1,8 @@
 #include "PeakMemory.h"
 
-#include "BenchHooks.h"
+#include "Benchmarks.h"
 #include "SearchScreen.h"
+#include "SearchScreenDriver.h"
 #include "data/Module1.h"
 
 #include <QCoreApplication>
@@ -58,17 +59,16 @@ ChildRun runPeakRssChild(const QString& database) {
     return run;
 }
 
-int searchTheAndPaint(const QString& database, const BenchHooks& hooks) {
+int searchTheAndPaint(const QString& database, const testsupport::FakeHooks& hooks) {
     Module1::DatabasePath = database;
     SearchScreen screen;
-    screen.setQuery(QStringLiteral("the"), false, 0);
-    screen.clickSearch();
+    screen.driver().search(QStringLiteral("the"), false);
     screen.paintResults();
     if (!screen.waitUntilDocumentWhole()) {
         return 2;
     }
     std::printf("%s%lld\n", qPrintable(peakLine()), static_cast<long long>(ownPeakRss()));
-    return SearchScreen::matchCount(hooks.lastBox) > 0 ? 0 : 1;
+    return SearchScreen::matchCount(lastBox(hooks)) > 0 ? 0 : 1;
 }
 
 }  // namespace bench

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FakeHooks.h"
+
 #include <QString>
 
 namespace bench {
@@ -20,11 +22,9 @@ struct ChildRun {
 // when the child cannot be started or does not end normally.
 ChildRun runPeakRssChild(const QString& database);
 
-class BenchHooks;
-
 // The child's work, in a process that has its application and hooks and the surat names filled:
 // the whole-text "the" search through the search screen, results painted; then prints its peak
 // resident memory on the standard output. Returns the exit status.
-int searchTheAndPaint(const QString& database, const BenchHooks& hooks);
+int searchTheAndPaint(const QString& database, const testsupport::FakeHooks& hooks);
 
 }  // namespace bench

@@ -1,9 +1,9 @@
 #include "Baseline.h"
-#include "BenchHooks.h"
 #include "Benchmarks.h"
 #include "ReaderScreen.h"
 #include "ScaledDatabases.h"
 #include "SearchScreen.h"
+#include "SearchScreenDriver.h"
 #include "Timing.h"
 #include "data/Module1.h"
 #include "data/RecordScan.h"
@@ -25,10 +25,13 @@ const QString& notFoundBox() {
     return text;
 }
 
-QString searchOutcome(benchmark::State& state, const BenchHooks& hooks, bool expectMatches) {
-    const int matches = SearchScreen::matchCount(hooks.lastBox);
+using testsupport::SearchScreenDriver;
+
+QString searchOutcome(benchmark::State& state, const testsupport::FakeHooks& hooks,
+                      bool expectMatches) {
+    const int matches = SearchScreen::matchCount(lastBox(hooks));
     if (matches < 0) {
-        return QStringLiteral("the search did not complete: ") + hooks.lastBox;
+        return QStringLiteral("the search did not complete: ") + lastBox(hooks);
     }
     if ((matches > 0) != expectMatches) {
         return QStringLiteral("unexpected result count %1").arg(matches);
@@ -83,8 +86,12 @@ void registerSurat(const BenchContext& context, const std::string& name, const S
         [=](benchmark::State& state) {
             Module1::DatabasePath = database;
             timeIterations(
-                state, context.baselineDatabase, [&] { context.reader.clearResults(); },
-                [&] { context.reader.showSurat(surat.surat); },
+                state, context.baselineDatabase,
+                [&] {
+                    context.reader.clearResults();
+                    context.hooks.boxes.clear();
+                },
+                [&] { context.reader.driver().showSurat(surat.surat); },
                 [&]() -> QString {
                     const int ayats = context.reader.ayatCount();
                     state.counters["ayats"] = ayats;
@@ -102,18 +109,25 @@ void registerSave(const BenchContext& context) {
         "save/the_result",
         [=](benchmark::State& state) {
             Module1::DatabasePath = database;
-            context.search.setQuery(QStringLiteral("the"), false, 0);
-            context.search.clickSearch();
+            const SearchScreenDriver& screen = context.search.driver();
+            screen.search(QStringLiteral("the"), false);
+            const QString path = context.databases.scratchPath(QStringLiteral("results.txt"));
             timeIterations(
-                state, context.baselineDatabase, [&] { context.hooks.lastBox.clear(); },
-                [&] { context.search.clickSave(); },
+                state, context.baselineDatabase,
+                [&] {
+                    context.hooks.boxes.clear();
+                    context.hooks.saveRequests.clear();
+                    context.hooks.saveAnswers = {path};
+                },
+                [&] { screen.click(SearchScreenDriver::kSave); },
                 [&]() -> QString {
-                    const qint64 bytes = QFileInfo(context.hooks.savePath).size();
+                    const qint64 bytes = QFileInfo(path).size();
                     state.counters["bytes"] = static_cast<double>(bytes);
-                    const bool saved = context.hooks.lastBox.startsWith(
-                        QStringLiteral("The result has been saved successfully"));
-                    if (!saved || bytes <= context.search.results().text().size()) {
-                        return QStringLiteral("not saved: ") + context.hooks.lastBox;
+                    const bool saved =
+                        lastBox(context.hooks)
+                            .startsWith(QStringLiteral("The result has been saved successfully"));
+                    if (!saved || bytes <= screen.results()->text().size()) {
+                        return QStringLiteral("not saved: ") + lastBox(context.hooks);
                     }
                     return {};
                 });
@@ -130,14 +144,14 @@ Registered registerSearch(const BenchContext& context, const std::string& name,
                name.c_str(),
                [=](benchmark::State& state) {
                    Module1::DatabasePath = database;
-                   context.search.setQuery(query.text, query.caseSensitive, query.surat);
+                   context.search.driver().setQuery(query.text, query.caseSensitive, query.surat);
                    timeIterations(
                        state, context.baselineDatabase,
                        [&] {
                            context.search.clearResults();
-                           context.hooks.lastBox.clear();
+                           context.hooks.boxes.clear();
                        },
-                       [&] { context.search.clickSearch(); },
+                       [&] { context.search.driver().click(SearchScreenDriver::kSearch); },
                        [&] { return searchOutcome(state, context.hooks, query.expectMatches); });
                })
         ->UseManualTime()
@@ -157,18 +171,19 @@ Registered registerAyat(const BenchContext& context, const std::string& name,
                        state, context.baselineDatabase,
                        [&] {
                            context.reader.clearResults();
-                           context.hooks.lastBox.clear();
+                           context.hooks.boxes.clear();
                        },
-                       [&] { context.reader.showAyat(query.surat, query.ayat); },
+                       [&] { context.reader.driver().showAyat(query.surat, query.ayat); },
                        [&]() -> QString {
-                           const bool found = context.reader.resultText().startsWith(key);
+                           const bool found =
+                               context.reader.driver().results()->text().startsWith(key);
                            state.counters["found"] = found ? 1 : 0;
                            if (found != query.expectFound) {
                                return QStringLiteral("ayat %1 found: %2").arg(key).arg(found);
                            }
-                           const bool told = context.hooks.lastBox.startsWith(notFoundBox());
+                           const bool told = lastBox(context.hooks).startsWith(notFoundBox());
                            if (told == found) {
-                               return QStringLiteral("wrong box: ") + context.hooks.lastBox;
+                               return QStringLiteral("wrong box: ") + lastBox(context.hooks);
                            }
                            return {};
                        });

@@ -1,6 +1,7 @@
 #include "ScaledDatabases.h"
 
-#include <QFile>
+#include "Fixture.h"
+
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -12,20 +13,16 @@ ScaledDatabases::ScaledDatabases(const QString& realPath, std::span<const int> s
     if (!dir_.isValid()) {
         throw std::runtime_error("cannot make a temporary folder");
     }
-    QFile real(realPath);
-    if (!real.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("cannot read " + realPath.toStdString());
-    }
     // Whatever follows the last "#" forms no record; repeating it would glue it to the next copy.
-    QByteArray records = real.readAll();
+    QByteArray records = testsupport::readFile(realPath);
     records.truncate(records.lastIndexOf('#') + 1);
+    if (records.isEmpty()) {
+        throw std::runtime_error("no record to read in " + realPath.toStdString());
+    }
     for (const int scale : scales) {
-        const QString path = dir_.filePath(QStringLiteral("quran-x%1.txt").arg(scale));
-        QFile copy(path);
-        if (!copy.open(QIODevice::WriteOnly) || copy.write(records.repeated(scale)) < 0) {
-            throw std::runtime_error("cannot write " + path.toStdString());
-        }
-        paths_.insert(scale, path);
+        paths_.insert(
+            scale, testsupport::writeFile(dir_.filePath(QStringLiteral("quran-x%1.txt").arg(scale)),
+                                          records.repeated(scale)));
     }
 }
 

@@ -12,7 +12,8 @@ namespace bench {
 // written at start to a folder that goes away with this object.
 class ScaledDatabases {
 public:
-    // Throws std::runtime_error when the real database cannot be read or a copy written.
+    // Throws std::runtime_error when the real database holds no record to read; a copy that cannot
+    // be written ends the run.
     ScaledDatabases(const QString& realPath, std::span<const int> scales);
 
     [[nodiscard]] const QString& realPath() const { return realPath_; }

@@ -1,13 +1,70 @@
-#include "BenchHooks.h"
 #include "Benchmarks.h"
 #include "PaintedHits.h"
 #include "ScaledDatabases.h"
 #include "SearchScreen.h"
+#include "SearchScreenDriver.h"
 #include "Timing.h"
 #include "data/Module1.h"
 #include "platform/RichTextBox.h"
 
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+
 namespace bench {
+
+namespace {
+
+using testsupport::SearchScreenDriver;
+
+constexpr int kScrollSteps = 20;
+
+// With the whole "the" result in the box: twenty scrolls down its length and a select-all, each
+// painted, as a user reads and copies it.
+void registerScrollAndSelect(const BenchContext& context, const QString& database) {
+    benchmark::RegisterBenchmark(
+        "screen/scroll_select_all/the_result",
+        [=](benchmark::State& state) {
+            Module1::DatabasePath = database;
+            context.search.driver().search(QStringLiteral("the"), false);
+            if (!context.search.waitUntilDocumentWhole()) {
+                state.SkipWithError("the box never took the whole result in");
+                return;
+            }
+            platform::RichTextBox& box = *context.search.driver().results();
+            QScrollBar& bar = *box.verticalScrollBar();
+            timeIterations(
+                state, context.baselineDatabase,
+                [&] {
+                    box.moveCursor(QTextCursor::Start);
+                    bar.setValue(0);
+                    context.search.paintResults();
+                },
+                [&] {
+                    for (int step = 1; step <= kScrollSteps; ++step) {
+                        bar.setValue(bar.maximum() * step / kScrollSteps);
+                        context.search.paintResults();
+                    }
+                    box.selectAll();
+                    context.search.paintResults();
+                },
+                [&]() -> QString {
+                    if (bar.maximum() == 0 || bar.value() != bar.maximum()) {
+                        return QStringLiteral("the box did not scroll to its end");
+                    }
+                    // A selection counts one paragraph end fewer than the document.
+                    const qsizetype selected = box.textCursor().selectedText().size();
+                    if (selected != box.document()->characterCount() - 1) {
+                        return QStringLiteral("the select-all took %1 characters").arg(selected);
+                    }
+                    return {};
+                });
+        })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
 
 Registered registerSearchPaint(const BenchContext& context, const std::string& name,
                                const QString& database, const SearchQuery& query) {
@@ -15,26 +72,27 @@ Registered registerSearchPaint(const BenchContext& context, const std::string& n
                name.c_str(),
                [=](benchmark::State& state) {
                    Module1::DatabasePath = database;
-                   context.search.setQuery(query.text, query.caseSensitive, query.surat);
+                   const SearchScreenDriver& screen = context.search.driver();
+                   screen.setQuery(query.text, query.caseSensitive, query.surat);
                    timeIterations(
                        state, context.baselineDatabase,
                        [&] {
                            context.search.clearResults();
                            context.search.paintResults();
-                           context.hooks.lastBox.clear();
+                           context.hooks.boxes.clear();
                        },
                        [&] {
-                           context.search.clickSearch();
+                           screen.click(SearchScreenDriver::kSearch);
                            context.search.paintResults();
                        },
                        [&]() -> QString {
-                           const int matches = SearchScreen::matchCount(context.hooks.lastBox);
+                           const int matches = SearchScreen::matchCount(lastBox(context.hooks));
                            state.counters["matches"] = matches;
                            if (matches <= 0) {
-                               return QStringLiteral("no result: ") + context.hooks.lastBox;
+                               return QStringLiteral("no result: ") + lastBox(context.hooks);
                            }
                            return checkPaintedHits(
-                               context.search.results(), query.text,
+                               *screen.results(), query.text,
                                query.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
                        });
                })
@@ -49,15 +107,16 @@ void registerScreenBenchmarks(const BenchContext& context) {
         row::kBoxSetTextThe,
         [=](benchmark::State& state) {
             Module1::DatabasePath = database;
-            context.search.setQuery(QStringLiteral("the"), false, 0);
-            context.search.clickSearch();
-            const QString result = context.search.results().text();
+            const SearchScreenDriver& screen = context.search.driver();
+            screen.search(QStringLiteral("the"), false);
+            platform::RichTextBox& box = *screen.results();
+            const QString result = box.text();
             timeIterations(
                 state, context.baselineDatabase, [&] { context.search.clearResults(); },
-                [&] { context.search.results().setText(result); },
+                [&] { box.setText(result); },
                 [&]() -> QString {
                     state.counters["chars"] = static_cast<double>(result.size());
-                    if (context.search.results().text() != result) {
+                    if (box.text() != result) {
                         return QStringLiteral("the box holds another text");
                     }
                     return {};
@@ -70,6 +129,7 @@ void registerScreenBenchmarks(const BenchContext& context) {
                         {QStringLiteral("the"), false, 0, true});
     registerSearchPaint(context, "screen/search_paint/mercy_cs", database,
                         {QStringLiteral("mercy"), true, 0, true});
+    registerScrollAndSelect(context, database);
 }
 
 }  // namespace bench

@@ -1,6 +1,6 @@
 #include "Baseline.h"
-#include "BenchHooks.h"
 #include "Benchmarks.h"
+#include "FakeHooks.h"
 #include "PeakMemory.h"
 #include "ReaderScreen.h"
 #include "RecordingReporter.h"
@@ -20,14 +20,13 @@
 
 namespace {
 
-int runBenchmarks(bench::BenchHooks& hooks) {
+int runBenchmarks(testsupport::FakeHooks& hooks) {
     const QString database = QCoreApplication::applicationDirPath() + u"/quran.txt";
     if (!QFileInfo(database).isFile()) {
         std::fprintf(stderr, "mirvane-bench: no database at %s\n", qPrintable(database));
         return 1;
     }
     const bench::ScaledDatabases databases(database, bench::kScales);
-    hooks.savePath = databases.scratchPath(QStringLiteral("results.txt"));
     bench::warmUp(database);
     bench::SearchScreen search;
     bench::ReaderScreen reader;
@@ -59,7 +58,9 @@ int main(int argc, char* argv[]) {
         }
     }
     QApplication application(argc, argv);
-    bench::BenchHooks hooks;
+    // Plays the user at full speed: boxes are dismissed at once and a yield runs what is pending.
+    testsupport::FakeHooks hooks;
+    hooks.appFolder = QCoreApplication::applicationDirPath();
     Module1::FillSuratNames();
     try {
         return peakRssChild ? bench::searchTheAndPaint(QString::fromLocal8Bit(argv[2]), hooks)

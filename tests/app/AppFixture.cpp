@@ -1,6 +1,9 @@
 #include "AppFixture.h"
 
 #include "Fixture.h"
+#include "app/Form3.h"
+#include "reader/Form2.h"
+#include "search/Form1.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -17,6 +20,12 @@ void AppFixture::writeDatabase(const QByteArray& bytes) const {
     testsupport::writeFile(databasePath(), bytes);
 }
 
+QWidget* AppFixture::screenNamed(const QString& name) const {
+    return name == u"Form1"   ? static_cast<QWidget*>(program.searchScreen())
+           : name == u"Form2" ? static_cast<QWidget*>(program.readerScreen())
+                              : static_cast<QWidget*>(program.mainMenu());
+}
+
 QStringList AppFixture::visibleScreens() {
     QStringList names;
     for (const QWidget* widget : QApplication::topLevelWidgets()) {
@@ -26,8 +35,4 @@ QStringList AppFixture::visibleScreens() {
     }
     names.sort();
     return names;
-}
-
-QWidget* AppFixture::child(QWidget* screen, const char* name) {
-    return screen->findChild<QWidget*>(QLatin1String(name));
 }

@@ -16,7 +16,8 @@ struct AppFixture {
     void writeDatabase(const QByteArray& bytes) const;
     // Names the visible top-level screens, for checking which one the user sees.
     static QStringList visibleScreens();
-    static QWidget* child(QWidget* screen, const char* name);
+    // The started program's screen of that name: "Form1", "Form2" or else the main menu.
+    [[nodiscard]] QWidget* screenNamed(const QString& name) const;
 
     QTemporaryDir folder;
     testsupport::FakeHooks hooks;

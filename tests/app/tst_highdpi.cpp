@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "Controls.h"
 #include "app/Form3.h"
 #include "ui/Twips.h"
 
@@ -24,8 +25,7 @@ private slots:
         } pictures[] = {{"Image1", {268, 47}}, {"Image2", {709, 46}}};
         for (const auto& picture : pictures) {
             const QPixmap pixmap =
-                static_cast<QLabel*>(AppFixture::child(fixture.program.mainMenu(), picture.name))
-                    ->pixmap();
+                testsupport::control<QLabel>(*fixture.program.mainMenu(), picture.name)->pixmap();
             QCOMPARE(pixmap.devicePixelRatio(), 2.0);
             QCOMPARE(pixmap.size(), picture.size * 2);
         }

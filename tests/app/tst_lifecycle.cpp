@@ -1,4 +1,9 @@
 #include "AppFixture.h"
+#include "BoxText.h"
+#include "Controls.h"
+#include "Fixture.h"
+#include "ReaderScreenDriver.h"
+#include "SearchScreenDriver.h"
 #include "app/Form3.h"
 #include "data/Module1.h"
 #include "platform/InstanceLock.h"
@@ -8,12 +13,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
 using platform::Icon;
 using testsupport::Box;
+using testsupport::ReaderScreenDriver;
+using testsupport::SearchScreenDriver;
 
 namespace {
 
@@ -86,27 +92,21 @@ private slots:
         QCOMPARE(Module1::DatabasePath, databasePath);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
         QCOMPARE(
-            static_cast<QLabel*>(AppFixture::child(fixture.program.mainMenu(), "lblDescription"))
-                ->text(),
+            testsupport::control<QLabel>(*fixture.program.mainMenu(), "lblDescription")->text(),
             u"\r\n Move your cursor on any of the menu items to show its description."_qs);
-        auto* searchList =
-            static_cast<QComboBox*>(AppFixture::child(fixture.program.searchScreen(), "SuratList"));
-        auto* readerList = static_cast<QListWidget*>(
-            AppFixture::child(fixture.program.readerScreen(), "SuratList"));
-        auto* readerCombo = static_cast<QComboBox*>(
-            AppFixture::child(fixture.program.readerScreen(), "SuratList1"));
-        QCOMPARE(searchList->count(), 114);
-        QCOMPARE(readerList->count(), 114);
-        QCOMPARE(readerCombo->count(), 114);
-        QCOMPARE(readerList->item(113)->text(), u"114. Al-Nas (Mankind)"_qs);
+        const ReaderScreenDriver reader(*fixture.program.readerScreen());
+        QCOMPARE(SearchScreenDriver(*fixture.program.searchScreen()).suratList()->count(), 114);
+        QCOMPARE(reader.suratList()->count(), 114);
+        QCOMPARE(reader.suratList1()->count(), 114);
+        QCOMPARE(reader.suratList()->item(113)->text(), u"114. Al-Nas (Mankind)"_qs);
     }
 
     void quit_fromEveryScreen_farewellThenUnloadInOrder_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("exitIndex");
-        QTest::newRow("main menu Quit") << "Form3" << 3;
-        QTest::newRow("search Exit") << "Form1" << 3;
-        QTest::newRow("reader Exit") << "Form2" << 4;
+        QTest::newRow("main menu Quit") << "Form3" << int(testsupport::kQuit);
+        QTest::newRow("search Exit") << "Form1" << int(SearchScreenDriver::kExit);
+        QTest::newRow("reader Exit") << "Form2" << int(ReaderScreenDriver::kExit);
         QTest::newRow("main menu close box") << "Form3" << -1;
         QTest::newRow("search close box") << "Form1" << -1;
     }
@@ -118,17 +118,12 @@ private slots:
         const auto seen = testsupport::runInChild(fixture.hooks, [&] {
             fixture.program.start();
             noteUnloads(fixture.program, fixture.hooks);
-            QWidget* target =
-                screen == u"Form1"   ? static_cast<QWidget*>(fixture.program.searchScreen())
-                : screen == u"Form2" ? static_cast<QWidget*>(fixture.program.readerScreen())
-                                     : static_cast<QWidget*>(fixture.program.mainMenu());
+            QWidget* target = fixture.screenNamed(screen);
             target->show();
             if (exitIndex < 0) {
                 target->close();
             } else {
-                QTest::mouseClick(
-                    target->findChild<QWidget*>(u"CommandButton_%1"_qs.arg(exitIndex)),
-                    Qt::LeftButton);
+                testsupport::clickCommand(*target, exitIndex);
             }
         });
         QVERIFY(seen.ended);
@@ -139,25 +134,14 @@ private slots:
 
     void quit_duringWholeTextSearch_scanNeverResumes() {
         AppFixture fixture;
-        QByteArray records;
-        for (int i = 1; i <= 300; ++i) {
-            records += QByteArray("001.") + QByteArray::number(i).rightJustified(3, '0') + " the#";
-        }
-        fixture.writeDatabase(records);
+        fixture.writeDatabase(
+            testsupport::database(testsupport::numberedRecords(1, 300, u"the"_qs)));
         const auto seen = testsupport::runInChild(fixture.hooks, [&] {
             fixture.program.start();
-            QTest::mouseClick(AppFixture::child(fixture.program.mainMenu(), "CommandButton_0"),
-                              Qt::LeftButton);
-            static_cast<QLineEdit*>(
-                AppFixture::child(fixture.program.searchScreen(), "txtSearchText"))
-                ->setText(u"the"_qs);
-            fixture.hooks.atYield[2] = [&] {
-                QTest::mouseClick(
-                    AppFixture::child(fixture.program.searchScreen(), "CommandButton_3"),
-                    Qt::LeftButton);
-            };
-            QTest::mouseClick(AppFixture::child(fixture.program.searchScreen(), "CommandButton_0"),
-                              Qt::LeftButton);
+            testsupport::clickCommand(*fixture.program.mainMenu(), testsupport::kOpenSearch);
+            const SearchScreenDriver search(*fixture.program.searchScreen());
+            fixture.hooks.atYield[2] = [&] { search.click(SearchScreenDriver::kExit); };
+            search.search(u"the"_qs, false);
         });
         QVERIFY(seen.ended);
         QCOMPARE(seen.boxes, QList<Box>{kFarewell});

@@ -1,4 +1,8 @@
 #include "AppFixture.h"
+#include "BoxText.h"
+#include "Controls.h"
+#include "ReaderScreenDriver.h"
+#include "SearchScreenDriver.h"
 #include "app/Form3.h"
 #include "platform/Shape.h"
 #include "reader/Form2.h"
@@ -15,17 +19,13 @@
 
 using platform::Icon;
 using testsupport::Box;
+using testsupport::ReaderScreenDriver;
+using testsupport::SearchScreenDriver;
 
 namespace {
 
 const QString kHint =
     QStringLiteral("\r\n Move your cursor on any of the menu items to show its description.");
-
-QWidget* screenNamed(const app::Program& program, const QString& name) {
-    return name == u"Form1"_qs   ? static_cast<QWidget*>(program.searchScreen())
-           : name == u"Form2"_qs ? static_cast<QWidget*>(program.readerScreen())
-                                 : static_cast<QWidget*>(program.mainMenu());
-}
 
 // Walks face and everything below it, noting each interface without a name by its path.
 void walkAccessible(QAccessibleInterface* face, const QString& path, QSet<QObject*>& reached,
@@ -50,15 +50,13 @@ class MainMenuTest : public QObject {
 
     std::unique_ptr<AppFixture> fixture;
 
-    QLabel* description() {
-        return fixture->program.mainMenu()->findChild<QLabel*>(QStringLiteral("lblDescription"));
-    }
-    QWidget* child(const char* name) {
-        return AppFixture::child(fixture->program.mainMenu(), name);
+    QLabel* description() { return child<QLabel>("lblDescription"); }
+    template <typename Control = QWidget>
+    Control* child(const char* name) {
+        return testsupport::control<Control>(*fixture->program.mainMenu(), name);
     }
     ui::LabelButton* command(int i) {
-        return fixture->program.mainMenu()->findChild<ui::LabelButton*>(
-            QStringLiteral("CommandButton_%1").arg(i));
+        return testsupport::commandButton(*fixture->program.mainMenu(), i);
     }
     // Moves the pointer to a point given in twips on the screen, with no button held.
     void moveToTwips(int x, int y) {
@@ -90,8 +88,7 @@ private slots:
         QCOMPARE(child("Image1")->geometry(), ui::twipsRect(3240, 0, 4020, 705));
         QCOMPARE(child("Image2")->geometry(), ui::twipsRect(0, 720, 10635, 690));
         QCOMPARE(child("lblDescription")->geometry(), ui::twipsRect(5520, 2760, 4455, 3735));
-        QCOMPARE(static_cast<QLabel*>(child("Label3"))->text(),
-                 u"Developed by : Idris Valemont"_qs);
+        QCOMPARE(child<QLabel>("Label3")->text(), u"Developed by : Idris Valemont"_qs);
     }
 
     // The footer and every command caption of the three screens, in the fonts the package brings
@@ -106,7 +103,7 @@ private slots:
         QCOMPARE(fixture->program.mainMenu()->logicalDpiX(), 96);
         QList<QLabel*> labels;
         for (const char* name : {"Label3", "Label4", "Label5"}) {
-            labels << static_cast<QLabel*>(child(name));
+            labels << child<QLabel>(name);
         }
         for (QWidget* screen : std::initializer_list<QWidget*>{fixture->program.searchScreen(),
                                                                fixture->program.readerScreen(),
@@ -140,7 +137,7 @@ private slots:
     }
     void accessibility_everyInterfaceIsNamed() {
         QFETCH(QString, screenName);
-        QWidget* screen = screenNamed(fixture->program, screenName);
+        QWidget* screen = fixture->screenNamed(screenName);
         QSet<QObject*> reached;
         QStringList nameless;
         walkAccessible(QAccessible::queryAccessibleInterface(screen), QString(), reached, nameless);
@@ -210,7 +207,7 @@ private slots:
     }
 
     void about_showsTheSevenLines() {
-        QTest::mouseClick(command(2), Qt::LeftButton);
+        testsupport::clickCommand(*fixture->program.mainMenu(), testsupport::kAbout);
         QCOMPARE(fixture->hooks.boxes,
                  (QList<Box>{{u"Search and View any Surat or Ayat in the Holy Quran. \r\n"
                               u"Developed by : Idris Valemont\r\n"
@@ -226,16 +223,14 @@ private slots:
     void navigation_toEachScreenAndBack_keepsTheDescription() {
         moveToTwips(2000, 3060);
         const QString searchHover = description()->text();
-        QTest::mouseClick(command(0), Qt::LeftButton);
+        testsupport::clickCommand(*fixture->program.mainMenu(), testsupport::kOpenSearch);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form1"_qs});
-        QTest::mouseClick(AppFixture::child(fixture->program.searchScreen(), "CommandButton_2"),
-                          Qt::LeftButton);
+        SearchScreenDriver(*fixture->program.searchScreen()).click(SearchScreenDriver::kMainMenu);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
         QCOMPARE(description()->text(), searchHover);
-        QTest::mouseClick(command(1), Qt::LeftButton);
+        testsupport::clickCommand(*fixture->program.mainMenu(), testsupport::kOpenReader);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form2"_qs});
-        QTest::mouseClick(AppFixture::child(fixture->program.readerScreen(), "CommandButton_3"),
-                          Qt::LeftButton);
+        ReaderScreenDriver(*fixture->program.readerScreen()).click(ReaderScreenDriver::kMainMenu);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
         QVERIFY(fixture->hooks.boxes.isEmpty());
     }

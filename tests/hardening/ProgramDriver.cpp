@@ -1,41 +1,22 @@
 #include "ProgramDriver.h"
 
+#include "BoxText.h"
+#include "Controls.h"
 #include "app/Form3.h"
 #include "platform/ProgressBar.h"
 #include "platform/RichTextBox.h"
 #include "reader/Form2.h"
 #include "search/Form1.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QRadioButton>
-#include <QTest>
+
+using testsupport::ReaderScreenDriver;
+using testsupport::SearchScreenDriver;
 
 namespace {
 
-template <typename Widget = QWidget>
-Widget* control(QWidget* screen, const QString& name) {
-    auto* widget = screen->findChild<Widget*>(name);
-    if (widget == nullptr) {
-        qFatal("%s has no control %s", qPrintable(screen->objectName()), qPrintable(name));
-    }
-    return widget;
-}
-
-void click(QWidget* screen, int command) {
-    QTest::mouseClick(control(screen, QStringLiteral("CommandButton_%1").arg(command)),
-                      Qt::LeftButton);
-}
-
-QString icon(platform::Icon icon) {
-    return icon == platform::Icon::Critical ? QStringLiteral("critical")
-                                            : QStringLiteral("information");
-}
-
-// Control characters written out, so that a line of the comparison shows what the box holds.
+// Control characters written out, so that the line shows what the results hold.
 QString visible(QStringView text) {
     QString shown;
     for (const QChar c : text) {
@@ -75,16 +56,26 @@ ProgramDriver::ProgramDriver(const QByteArray& database) {
 
 ProgramDriver::~ProgramDriver() = default;
 
+SearchScreenDriver ProgramDriver::searchScreen() const {
+    return SearchScreenDriver(*app.program.searchScreen());
+}
+
+ReaderScreenDriver ProgramDriver::readerScreen() const {
+    return ReaderScreenDriver(*app.program.readerScreen());
+}
+
 void ProgramDriver::goTo(QWidget* screen) {
     if (current_ == screen) {
         return;
     }
     if (current_ == app.program.searchScreen()) {
-        click(current_, 2);
+        searchScreen().click(SearchScreenDriver::kMainMenu);
     } else if (current_ == app.program.readerScreen()) {
-        click(current_, 3);
+        readerScreen().click(ReaderScreenDriver::kMainMenu);
     }
-    click(app.program.mainMenu(), screen == app.program.searchScreen() ? 0 : 1);
+    testsupport::clickCommand(*app.program.mainMenu(), screen == app.program.searchScreen()
+                                                           ? testsupport::kOpenSearch
+                                                           : testsupport::kOpenReader);
     current_ = screen;
 }
 
@@ -98,69 +89,47 @@ Outcome ProgramDriver::run(QWidget* screen, Action action) {
     QCoreApplication::processEvents();
     Outcome outcome;
     outcome.boxes = app.hooks.boxes;
-    outcome.results = control<platform::RichTextBox>(screen, QStringLiteral("txtResults"))->text();
     outcome.yields = app.hooks.yields - yieldsBefore;
     if (screen == app.program.readerScreen()) {
-        outcome.status = control<QLabel>(screen, QStringLiteral("lblSuratDescription"))->text();
+        outcome.results = readerScreen().results()->text();
+        outcome.status = readerScreen().status()->text();
     } else {
-        outcome.progress =
-            control<platform::ProgressBar>(screen, QStringLiteral("ProgressBar"))->value();
+        outcome.results = searchScreen().results()->text();
+        outcome.progress = searchScreen().progress()->value();
     }
     return outcome;
 }
 
 Outcome ProgramDriver::searchWholeText(const QString& text) {
-    return run(app.program.searchScreen(), [&] {
-        control<QLineEdit>(app.program.searchScreen(), QStringLiteral("txtSearchText"))
-            ->setText(text);
-        control<QRadioButton>(app.program.searchScreen(), QStringLiteral("optCaseI"))->click();
-        control<QRadioButton>(app.program.searchScreen(), QStringLiteral("optFullQuran"))->click();
-        click(app.program.searchScreen(), 0);
-    });
+    return run(app.program.searchScreen(), [&] { searchScreen().search(text, false); });
 }
 
 Outcome ProgramDriver::searchInSurat(const QString& text, int surat) {
-    return run(app.program.searchScreen(), [&] {
-        control<QLineEdit>(app.program.searchScreen(), QStringLiteral("txtSearchText"))
-            ->setText(text);
-        control<QRadioButton>(app.program.searchScreen(), QStringLiteral("optCaseI"))->click();
-        control<QRadioButton>(app.program.searchScreen(), QStringLiteral("optOnlySurat"))->click();
-        control<QComboBox>(app.program.searchScreen(), QStringLiteral("SuratList"))
-            ->setCurrentIndex(surat - 1);
-        click(app.program.searchScreen(), 0);
-    });
+    return run(app.program.searchScreen(), [&] { searchScreen().search(text, false, surat); });
 }
 
 Outcome ProgramDriver::showSurat(int surat) {
-    return run(app.program.readerScreen(), [&] {
-        control<QListWidget>(app.program.readerScreen(), QStringLiteral("SuratList"))
-            ->setCurrentRow(surat - 1);
-        click(app.program.readerScreen(), 0);
-    });
+    return run(app.program.readerScreen(), [&] { readerScreen().showSurat(surat); });
 }
 
 Outcome ProgramDriver::showAyat(int surat, const QString& ayatNo) {
-    return run(app.program.readerScreen(), [&] {
-        control<QLineEdit>(app.program.readerScreen(), QStringLiteral("AyatNo"))->setText(ayatNo);
-        control<QComboBox>(app.program.readerScreen(), QStringLiteral("SuratList1"))
-            ->setCurrentIndex(surat - 1);
-        click(app.program.readerScreen(), 1);
-    });
+    return run(app.program.readerScreen(), [&] { readerScreen().showAyat(surat, ayatNo); });
 }
 
 Outcome ProgramDriver::save(const QString& answer) {
     QWidget* screen = current_;
     return run(screen, [&] {
         app.hooks.saveAnswers = {answer};
-        click(screen, screen == app.program.searchScreen() ? 1 : 2);
+        if (screen == app.program.searchScreen()) {
+            searchScreen().click(SearchScreenDriver::kSave);
+        } else {
+            readerScreen().click(ReaderScreenDriver::kSave);
+        }
     });
 }
 
 QStringList ProgramDriver::describe(const Outcome& seen, const Outcome& expected) {
-    QStringList lines;
-    for (const testsupport::Box& box : seen.boxes) {
-        lines << box.caption + u" | " + icon(box.icon) + u" | " + visible(box.text);
-    }
+    QStringList lines = testsupport::describe(seen.boxes);
     lines << resultsLine(seen.results, expected.results)
           << QStringLiteral("status \"%1\"").arg(seen.status)
           << QStringLiteral("%1 yields").arg(seen.yields)

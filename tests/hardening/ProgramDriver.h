@@ -2,6 +2,8 @@
 
 #include "AppFixture.h"
 #include "Outcome.h"
+#include "ReaderScreenDriver.h"
+#include "SearchScreenDriver.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +35,8 @@ public:
     AppFixture app;
 
 private:
+    [[nodiscard]] testsupport::SearchScreenDriver searchScreen() const;
+    [[nodiscard]] testsupport::ReaderScreenDriver readerScreen() const;
     void goTo(QWidget* screen);
     template <typename Action>
     Outcome run(QWidget* screen, Action action);

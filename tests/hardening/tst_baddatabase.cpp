@@ -1,5 +1,6 @@
 // Malformed, huge and vanishing databases, run through the real screens: every request gives
 // exactly its usual boxes and texts, and none crashes, hangs or holds more than it reads.
+#include "BoxText.h"
 #include "Fixture.h"
 #include "ProcessUsage.h"
 #include "ProgramDriver.h"
@@ -17,6 +18,7 @@
 
 using platform::Icon;
 using testsupport::Box;
+using testsupport::database;
 
 namespace {
 
@@ -52,14 +54,6 @@ qsizetype largestRecord(const QByteArray& bytes) {
     return qMax(largest, bytes.size() - start);
 }
 
-QString joined(const QStringList& records) {
-    QString text;
-    for (const QString& record : records) {
-        text += kCrLf + kCrLf + record;
-    }
-    return text;
-}
-
 QString plural(const QStringList& records) {
     return QStringLiteral(" returned %1 results !").arg(records.size());
 }
@@ -72,7 +66,8 @@ Outcome searched(const QStringList& records, bool inSurat, int yields = 0) {
                                Icon::Information, u"Search Complete !"_qs}
                          : Box{u"Your search for \""_qs + kWord + u'"' + scope + plural(records),
                                Icon::Information, u"Search Complete !"_qs}};
-    outcome.results = records.isEmpty() ? u"Sorry ! No results were found ..."_qs : joined(records);
+    outcome.results =
+        records.isEmpty() ? u"Sorry ! No results were found ..."_qs : testsupport::listed(records);
     outcome.yields = yields;
     return outcome;
 }
@@ -81,7 +76,7 @@ Outcome suratShown(const QStringList& records, int yields = 0) {
     Outcome outcome;
     outcome.boxes = {
         {u"\""_qs + kEntry + u"\" has been displayed !", Icon::Information, u"Mirvane."_qs}};
-    outcome.results = joined(records) + kCrLf;
+    outcome.results = testsupport::listed(records) + kCrLf;
     outcome.status = kEntry + u"  |  Ayats : " + QString::number(records.size());
     outcome.yields = yields;
     return outcome;
@@ -144,19 +139,7 @@ QByteArray bytesFrom(int first, int last) {
 
 // 300 records of surat 2, "002.001 ayat 1" to "002.300 ayat 300".
 QStringList surat2Records() {
-    QStringList records;
-    for (int ayat = 1; ayat <= 300; ++ayat) {
-        records << QStringLiteral("002.%1 ayat %2").arg(ayat, 3, 10, QChar(u'0')).arg(ayat);
-    }
-    return records;
-}
-
-QByteArray database(const QStringList& records) {
-    QByteArray bytes;
-    for (const QString& record : records) {
-        bytes += record.toLatin1() + '#';
-    }
-    return bytes;
+    return testsupport::numberedRecords(2, 300, u"ayat %1"_qs);
 }
 
 // What each request gives on the 300 records of surat2Records.

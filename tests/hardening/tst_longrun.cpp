@@ -31,14 +31,12 @@ constexpr qint64 kSlackKb = 4 * 1024;
 #endif
 
 QByteArray database() {
-    QByteArray bytes;
+    QStringList records;
     for (int surat = 1; surat <= kSurats; ++surat) {
-        for (int ayat = 1; ayat <= kAyats; ++ayat) {
-            bytes += QString::asprintf("%03d.%03d ayat %d of surat %d#", surat, ayat, ayat, surat)
-                         .toLatin1();
-        }
+        records += testsupport::numberedRecords(surat, kAyats,
+                                                u"ayat %1 of surat "_qs + QString::number(surat));
     }
-    return bytes;
+    return testsupport::database(records);
 }
 
 const QStringList kWords{u"ayat 1 "_qs, u"SURAT 3"_qs, u"of"_qs, u"nowhere"_qs};

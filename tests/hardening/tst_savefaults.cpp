@@ -34,20 +34,12 @@ const QByteArray kOldContents = "old contents, to be kept";
 
 // 300 records of surat 2: a surat display of some kilobytes.
 QStringList records() {
-    QStringList list;
-    for (int ayat = 1; ayat <= 300; ++ayat) {
-        list << QStringLiteral("002.%1 text of ayat %2").arg(ayat, 3, 10, QChar(u'0')).arg(ayat);
-    }
-    return list;
-}
-
-QByteArray database() {
-    return records().join(u'#').toLatin1() + '#';
+    return testsupport::numberedRecords(2, 300, u"text of ayat %1"_qs);
 }
 
 // What the surat display of surat 2 leaves in the results box, as a saved file holds it.
 QByteArray savedDisplay() {
-    return ("\r\n\r\n" + records().join(u"\r\n\r\n"_qs) + u"\r\n").toLatin1() + "\r\n";
+    return (testsupport::listed(records()) + u"\r\n").toLatin1() + "\r\n";
 }
 
 Box saved(const QString& path) {
@@ -120,7 +112,7 @@ class SaveFaultsTest : public QObject {
 
 private slots:
     void initTestCase() {
-        program = std::make_unique<ProgramDriver>(database());
+        program = std::make_unique<ProgramDriver>(testsupport::database(records()));
         // The unprivileged copy must reach the folders: only "locked" refuses it new files.
         base = program->folder();
         QVERIFY(QFile::setPermissions(base, QFile::Permissions(0x7755)));

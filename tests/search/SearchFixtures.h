@@ -1,33 +1,33 @@
 #pragma once
 
+#include "Fixture.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Databases and expected texts shared by the search tests.
 namespace fixtures {
 
 inline const QString kCrLf2 = QStringLiteral("\r\n\r\n");
 
-// Record i of a numbered database: 300 ayats to a surat.
-inline QString verse(int i) {
-    return QString::asprintf("%03d.%03d verse number %d", i / 300 + 1, i % 300 + 1, i);
+// The first count records of a numbered database: 300 ayats to a surat, every one with "verse".
+inline QStringList verses(int count) {
+    QStringList records;
+    for (int surat = 1; records.size() < count; ++surat) {
+        records += testsupport::numberedRecords(surat, qMin<int>(300, count - records.size()),
+                                                QStringLiteral("verse number %1"));
+    }
+    return records;
 }
 
 inline QByteArray numbered(int count) {
-    QByteArray bytes;
-    for (int i = 0; i < count; ++i) {
-        bytes += verse(i).toLatin1() + '#';
-    }
-    return bytes;
+    return testsupport::database(verses(count));
 }
 
 // The result text of a search that every record of numbered(count) matches.
 inline QString allNumbered(int count) {
-    QString text;
-    for (int i = 0; i < count; ++i) {
-        text += kCrLf2 + verse(i);
-    }
-    return text;
+    return testsupport::listed(verses(count));
 }
 
 inline QString found(const QString& text, int count, const QString& surat = QString()) {

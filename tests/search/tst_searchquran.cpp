@@ -1,32 +1,21 @@
 // The search screen on the real database beside the program, checked against a plain reading of
-// that file, with the time from the click to the painted results.
+// that file through the system's own Windows-1252 converter.
 #include "BoxText.h"
+#include "Fixture.h"
 #include "SearchFixtures.h"
-#include "SearchScreenDriver.h"
+#include "SearchScreenFixture.h"
+#include "Windows1252.h"
 #include "data/Module1.h"
-#include "platform/Cp1252.h"
 #include "platform/RichTextBox.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QScrollBar>
 #include <QTest>
 
 namespace {
 
 // The records of the database, each without its "#"; the text after the last "#" is none.
 QStringList databaseRecords(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qFatal("cannot read %s", qPrintable(path));
-    }
-    const QByteArray bytes = file.readAll();
-    QString text;
-    for (const char byte : bytes) {
-        text += platform::cp1252::decode(static_cast<unsigned char>(byte));
-    }
-    QStringList records = text.split(u'#');
+    QStringList records = windows1252::decode(testsupport::readFile(path)).split(u'#');
     records.removeLast();
     return records;
 }
@@ -86,35 +75,16 @@ private slots:
         }
 
         testsupport::FakeHooks hooks;
-        SearchScreenDriver screen;
-        screen.form.showScreen();
-        QVERIFY(QTest::qWaitForWindowExposed(&screen.form));
-        QElapsedTimer clock;
-        qint64 painted = 0;
-        hooks.onBox = [&](const testsupport::Box&) {
-            screen.results()->viewport()->grab();
-            painted = clock.elapsed();
-        };
-        clock.start();
-        screen.search(text, caseSensitive, surat);
+        SearchScreenFixture fixture;
+        fixture.form.showScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture.form));
+        fixture.screen.search(text, caseSensitive, surat);
 
         const QString in = surat == 0 ? QString() : Module1::SuratNames[std::size_t(surat)];
         QCOMPARE(hooks.boxes,
                  QList<testsupport::Box>({{fixtures::found(text, count, in),
                                            platform::Icon::Information, "Search Complete !"}}));
-        QCOMPARE(screen.results()->text(), expected);
-        qInfo("%d results, click to painted results: %lld ms", count, painted);
-
-        // The box stays responsive with the whole result in it.
-        clock.restart();
-        QScrollBar* bar = screen.results()->verticalScrollBar();
-        for (int step = 1; step <= 20; ++step) {
-            bar->setValue(bar->maximum() * step / 20);
-            screen.results()->viewport()->grab();
-        }
-        screen.results()->selectAll();
-        screen.results()->viewport()->grab();
-        qInfo("20 scrolls and a select-all, each painted: %lld ms", clock.elapsed());
+        QCOMPARE(fixture.screen.results()->text(), expected);
     }
 
 private:

@@ -3,7 +3,7 @@
 #include "BoxText.h"
 #include "Fixture.h"
 #include "SearchFixtures.h"
-#include "SearchScreenDriver.h"
+#include "SearchScreenFixture.h"
 #include "data/Module1.h"
 #include "platform/CommonDialog.h"
 #include "platform/InputFile.h"
@@ -89,23 +89,23 @@ private slots:
 
     void opensAsDesigned() {
         testsupport::FakeHooks hooks;
-        SearchScreenDriver screen;
-        search::Form1& form = screen.form;
+        SearchScreenFixture fixture;
+        search::Form1& form = fixture.form;
 
         QCOMPARE(form.windowTitle(), QStringLiteral(" Search any word or phrase in Holy Quran !"));
         QCOMPARE(form.size(), ui::twipsSize(10665, 8085));
         QVERIFY(form.windowFlags().testFlags(Qt::WindowMinMaxButtonsHint));
         QCOMPARE(form.palette().color(QPalette::Window), kScreenColour);
 
-        QVERIFY(screen.option("optCaseI")->isChecked());
-        QVERIFY(!screen.option("optCaseS")->isChecked());
-        QVERIFY(screen.option("optFullQuran")->isChecked());
-        QVERIFY(!screen.option("optOnlySurat")->isChecked());
-        QVERIFY(screen.searchText()->text().isEmpty());
-        QVERIFY(screen.results()->text().isEmpty());
-        QCOMPARE(screen.progress()->value(), 0.0F);
+        QVERIFY(fixture.screen.option("optCaseI")->isChecked());
+        QVERIFY(!fixture.screen.option("optCaseS")->isChecked());
+        QVERIFY(fixture.screen.option("optFullQuran")->isChecked());
+        QVERIFY(!fixture.screen.option("optOnlySurat")->isChecked());
+        QVERIFY(fixture.screen.searchText()->text().isEmpty());
+        QVERIFY(fixture.screen.results()->text().isEmpty());
+        QCOMPARE(fixture.screen.progress()->value(), 0.0F);
 
-        QComboBox* list = screen.suratList();
+        QComboBox* list = fixture.screen.suratList();
         QVERIFY(!list->isEditable());
         QCOMPARE(list->currentIndex(), -1);
         QVERIFY(list->currentText().isEmpty());
@@ -119,8 +119,8 @@ private slots:
                                "Quit this program"};
         const QStringList captions{"Search", "Save this result As", "Goto Main Screen", "Exit"};
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(screen.button(i)->text(), captions[i]);
-            QCOMPARE(screen.button(i)->toolTip(), tips[i]);
+            QCOMPARE(fixture.screen.button(i)->text(), captions[i]);
+            QCOMPARE(fixture.screen.button(i)->toolTip(), tips[i]);
         }
         auto* dialog = form.findChild<platform::CommonDialog*>("DialogBox");
         QVERIFY(dialog);
@@ -139,7 +139,8 @@ private slots:
             QCOMPARE(font.family(), QStringLiteral("Arial"));
             QCOMPARE(font.pointSizeF(), 9.75);
         }
-        QCOMPARE(screen.results()->palette().color(QPalette::Base), QColor(0x80, 0x80, 0xFF));
+        QCOMPARE(fixture.screen.results()->palette().color(QPalette::Base),
+                 QColor(0x80, 0x80, 0xFF));
         for (const char* name :
              {"optCaseS", "optCaseI", "optOnlySurat", "optFullQuran", "Frame1"}) {
             QCOMPARE(form.findChild<QWidget*>(name)->palette().color(QPalette::Window),
@@ -151,44 +152,44 @@ private slots:
                                 "All the Holy Quran !"};
         QStringList order;
         QStringList accessibleNames;
-        QWidget* w = screen.searchText();
+        QWidget* w = fixture.screen.searchText();
         do {
             if ((w->focusPolicy() & Qt::TabFocus) != 0) {
                 order << w->objectName();
                 accessibleNames << w->accessibleName();
             }
             w = w->nextInFocusChain();
-        } while (w != screen.searchText());
+        } while (w != fixture.screen.searchText());
         QCOMPARE(order, QStringList({"txtSearchText", "txtResults", "optCaseS", "optCaseI",
                                      "optOnlySurat", "SuratList", "optFullQuran"}));
         QCOMPARE(accessibleNames, names);
 
         form.showScreen();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QCOMPARE(QApplication::focusWidget(), screen.searchText());
+        QCOMPARE(QApplication::focusWidget(), fixture.screen.searchText());
     }
 
     void optionGroupsAreSeparate() {
         testsupport::FakeHooks hooks;
-        SearchScreenDriver screen;
+        SearchScreenFixture fixture;
         const auto checked = [&] {
             QStringList names;
             for (const char* name : {"optCaseS", "optCaseI", "optOnlySurat", "optFullQuran"}) {
-                if (screen.option(name)->isChecked()) {
+                if (fixture.screen.option(name)->isChecked()) {
                     names << QString::fromLatin1(name);
                 }
             }
             return names;
         };
-        screen.option("optCaseI")->click();
-        screen.option("optFullQuran")->click();
+        fixture.screen.option("optCaseI")->click();
+        fixture.screen.option("optFullQuran")->click();
         QCOMPARE(checked(), QStringList({"optCaseI", "optFullQuran"}));
-        screen.option("optCaseS")->click();
+        fixture.screen.option("optCaseS")->click();
         QCOMPARE(checked(), QStringList({"optCaseS", "optFullQuran"}));
-        screen.option("optOnlySurat")->click();
-        screen.option("optOnlySurat")->click();
+        fixture.screen.option("optOnlySurat")->click();
+        fixture.screen.option("optOnlySurat")->click();
         QCOMPARE(checked(), QStringList({"optCaseS", "optOnlySurat"}));
-        screen.option("optCaseI")->click();
+        fixture.screen.option("optCaseI")->click();
         QCOMPARE(checked(), QStringList({"optCaseI", "optOnlySurat"}));
     }
 
@@ -224,17 +225,17 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, twips);
         testsupport::FakeHooks hooks;
-        SearchScreenDriver screen;
-        screen.form.showScreen();
-        auto* control = screen.form.findChild<QWidget*>(name);
+        SearchScreenFixture fixture;
+        fixture.form.showScreen();
+        auto* control = fixture.form.findChild<QWidget*>(name);
         QVERIFY(control);
         const QRect designed = ui::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
         QCOMPARE(control->geometry(), designed);
         // Resizing the window lays nothing out again.
-        screen.form.resize(screen.form.size() * 3 / 2);
+        fixture.form.resize(fixture.form.size() * 3 / 2);
         QCoreApplication::processEvents();
         QCOMPARE(control->geometry(), designed);
-        screen.form.resize(screen.form.size() / 2);
+        fixture.form.resize(fixture.form.size() / 2);
         QCoreApplication::processEvents();
         QCOMPARE(control->geometry(), designed);
     }
@@ -259,20 +260,20 @@ private slots:
         QTemporaryDir dir;
         Module1::DatabasePath = dir.filePath("missing.txt");  // a scan would fail with a box
         testsupport::FakeHooks hooks;
-        SearchScreenDriver screen;
-        screen.results()->setText(QStringLiteral("earlier results"));
-        const float max = screen.progress()->max();
+        SearchScreenFixture fixture;
+        fixture.screen.results()->setText(QStringLiteral("earlier results"));
+        const float max = fixture.screen.progress()->max();
 
-        QTest::keyClicks(screen.searchText(), text);
+        QTest::keyClicks(fixture.screen.searchText(), text);
         if (onlySurat) {
-            screen.option("optOnlySurat")->click();
+            fixture.screen.option("optOnlySurat")->click();
         }
-        screen.click(0);
+        fixture.screen.click(0);
 
         QCOMPARE(hooks.boxes, QList<Box>({{message, platform::Icon::Information, "Error !"}}));
-        QCOMPARE(screen.results()->text(), QStringLiteral("earlier results"));
-        QCOMPARE(screen.progress()->max(), max);
-        QCOMPARE(screen.progress()->value(), 0.0F);
+        QCOMPARE(fixture.screen.results()->text(), QStringLiteral("earlier results"));
+        QCOMPARE(fixture.screen.progress()->max(), max);
+        QCOMPARE(fixture.screen.progress()->value(), 0.0F);
     }
 
     // Beyond a line edit's default 32,767 characters, pasted and then typed on.
@@ -284,51 +285,51 @@ private slots:
         Module1::DatabasePath = testsupport::writeFile(
             dir.filePath("quran.txt"), (whole + u'#' + onlyItsStart + u'#').toLatin1());
         testsupport::FakeHooks hooks;
-        SearchScreenDriver screen;
-        screen.searchText()->insert(text.chopped(1));
-        QTest::keyClicks(screen.searchText(), QStringLiteral("z"));
-        QCOMPARE(screen.searchText()->text().size(), text.size());
-        screen.click(0);
+        SearchScreenFixture fixture;
+        fixture.screen.searchText()->insert(text.chopped(1));
+        QTest::keyClicks(fixture.screen.searchText(), QStringLiteral("z"));
+        QCOMPARE(fixture.screen.searchText()->text().size(), text.size());
+        fixture.screen.click(0);
 
         QCOMPARE(hooks.boxes.size(), 1);
         QVERIFY(hooks.boxes[0] == closing(found(text, 1)));
-        QVERIFY(screen.results()->text() == kCrLf2 + whole);
+        QVERIFY(fixture.screen.results()->text() == kCrLf2 + whole);
     }
 
     void busyGuardRefusesAllButExit() {
         QTemporaryDir dir;
         Module1::DatabasePath = testsupport::writeFile(dir.filePath("quran.txt"), numbered(250));
         testsupport::FakeHooks hooks;
-        SearchScreenDriver screen;
-        screen.form.showScreen();
+        SearchScreenFixture fixture;
+        fixture.form.showScreen();
         hooks.saveAnswers = QStringList{dir.filePath("saved")};
         hooks.atYield[1] = [&] {
-            screen.click(0);
-            screen.click(1);
-            screen.click(2);
+            fixture.screen.click(0);
+            fixture.screen.click(1);
+            fixture.screen.click(2);
         };
-        screen.search(QStringLiteral("verse"), false);
+        fixture.screen.search(QStringLiteral("verse"), false);
 
         QCOMPARE(hooks.beeps, 3);
         QCOMPARE(hooks.boxes, QList{closing(found("verse", 250))});
         QCOMPARE(hooks.yields, 2);
         QVERIFY(hooks.saveRequests.isEmpty());
-        QCOMPARE(screen.mainScreenShown, 0);
-        QVERIFY(screen.form.isVisible());
+        QCOMPARE(fixture.mainScreenShown, 0);
+        QVERIFY(fixture.form.isVisible());
 
         // Idle again: every command is obeyed, and the main menu round trip keeps everything.
-        screen.click(1);
+        fixture.screen.click(1);
         QCOMPARE(hooks.saveRequests.size(), 1);
         QCOMPARE(testsupport::readFile(dir.filePath("saved.txt")),
                  (allNumbered(250) + QStringLiteral("\r\n")).toLatin1());
-        screen.option("optCaseS")->click();
-        screen.click(2);
-        QVERIFY(!screen.form.isVisible());
-        QCOMPARE(screen.mainScreenShown, 1);
-        screen.form.showScreen();
-        QCOMPARE(screen.results()->text(), allNumbered(250));
-        QCOMPARE(screen.searchText()->text(), QStringLiteral("verse"));
-        QVERIFY(screen.option("optCaseS")->isChecked());
+        fixture.screen.option("optCaseS")->click();
+        fixture.screen.click(2);
+        QVERIFY(!fixture.form.isVisible());
+        QCOMPARE(fixture.mainScreenShown, 1);
+        fixture.form.showScreen();
+        QCOMPARE(fixture.screen.results()->text(), allNumbered(250));
+        QCOMPARE(fixture.screen.searchText()->text(), QStringLiteral("verse"));
+        QVERIFY(fixture.screen.option("optCaseS")->isChecked());
         QCOMPARE(hooks.beeps, 3);
     }
 
@@ -338,12 +339,12 @@ private slots:
         const Box farewell{QStringLiteral("Farewell"), platform::Icon::Information, "Mirvane"};
         testsupport::FakeHooks hooks;
         const testsupport::ChildResult seen = testsupport::runInChild(hooks, [&] {
-            SearchScreenDriver screen([&] {
+            SearchScreenFixture fixture([&] {
                 platform::hooks().messageBox(farewell.text, farewell.icon, farewell.caption);
                 platform::hooks().endProgram();
             });
-            hooks.atYield[1] = [&] { screen.click(3); };
-            screen.search(QStringLiteral("verse"), false);
+            hooks.atYield[1] = [&] { fixture.screen.click(3); };
+            fixture.screen.search(QStringLiteral("verse"), false);
             hooks.notes << QStringLiteral("the search went on");
         });
         QVERIFY(seen.ended);
@@ -356,22 +357,22 @@ private slots:
         QTemporaryDir dir;
         Module1::DatabasePath = testsupport::writeFile(dir.filePath("quran.txt"), numbered(250));
         testsupport::FakeHooks hooks;
-        SearchScreenDriver screen;
+        SearchScreenFixture fixture;
         hooks.atYield[1] = [&] {
-            screen.searchText()->clear();
-            QTest::keyClicks(screen.searchText(), QStringLiteral("number 2"));
-            screen.option("optCaseS")->click();
-            screen.option("optOnlySurat")->click();
-            screen.suratList()->setCurrentIndex(0);
+            fixture.screen.searchText()->clear();
+            QTest::keyClicks(fixture.screen.searchText(), QStringLiteral("number 2"));
+            fixture.screen.option("optCaseS")->click();
+            fixture.screen.option("optOnlySurat")->click();
+            fixture.screen.suratList()->setCurrentIndex(0);
         };
-        screen.search(QStringLiteral("VERSE"), false);
+        fixture.screen.search(QStringLiteral("VERSE"), false);
         QCOMPARE(hooks.boxes, QList{closing(found("VERSE", 250))});
-        QCOMPARE(screen.results()->text(), allNumbered(250));
+        QCOMPARE(fixture.screen.results()->text(), allNumbered(250));
 
-        // The next search takes what the controls show now: verses 2, 20-29 and 200-249.
+        // The next search takes what the controls show now: verses 2, 20-29 and 200-250.
         hooks.boxes.clear();
-        screen.click(0);
-        QCOMPARE(hooks.boxes, QList{closing(found("number 2", 61, Module1::SuratNames[1]))});
+        fixture.screen.click(0);
+        QCOMPARE(hooks.boxes, QList{closing(found("number 2", 62, Module1::SuratNames[1]))});
     }
 
     void failingSearch_data() {
@@ -389,9 +390,9 @@ private slots:
         const QString database = testsupport::writeFile(dir.filePath("quran.txt"), numbered(250));
         Module1::DatabasePath = database;
         testsupport::FakeHooks hooks;
-        SearchScreenDriver screen;
-        screen.search(QStringLiteral("verse"), false);
-        QCOMPARE(screen.results()->text(), allNumbered(250));
+        SearchScreenFixture fixture;
+        fixture.screen.search(QStringLiteral("verse"), false);
+        QCOMPARE(fixture.screen.results()->text(), allNumbered(250));
         hooks.boxes.clear();
 
         std::unique_ptr<platform::InputFile> other;
@@ -408,16 +409,16 @@ private slots:
         QString resultsAtBox = QStringLiteral("unset");
         float progressShown = -1;
         hooks.onBox = [&](const Box&) {
-            resultsAtBox = screen.results()->text();
-            progressShown = screen.progress()->value();
+            resultsAtBox = fixture.screen.results()->text();
+            progressShown = fixture.screen.progress()->value();
         };
-        screen.click(0);
+        fixture.screen.click(0);
 
         QCOMPARE(hooks.boxes, QList{kUnexpected});
         QCOMPARE(resultsAtBox, QString());
         QCOMPARE(progressShown, float(progressAtBox));
-        QCOMPARE(screen.progress()->value(), 0.0F);
-        QCOMPARE(screen.results()->text(), QString());
+        QCOMPARE(fixture.screen.progress()->value(), 0.0F);
+        QCOMPARE(fixture.screen.results()->text(), QString());
         if (other) {
             // The other operation's file is untouched and still holds file number 1.
             QVERIFY(!other->atEnd());
@@ -430,7 +431,7 @@ private slots:
         Module1::DatabasePath = database;
         hooks.boxes.clear();
         hooks.onBox = nullptr;
-        screen.click(0);
+        fixture.screen.click(0);
         QCOMPARE(hooks.boxes, QList{closing(found("verse", 250))});
     }
 
@@ -447,23 +448,18 @@ private slots:
         QFETCH(QString, term);
         QFETCH(bool, caseSensitive);
         QTemporaryDir dir;
-        QByteArray database;
-        QString expected;
-        for (int i = 1; i <= 400; ++i) {
-            const QByteArray record = QByteArray::number(1000 + i).right(3).prepend("001.") +
-                                      " Lord said to the lord: LORD, a baaad CAF\xC9 and caf\xC9";
-            database += record + '#';
-            expected += kCrLf2 + QString::fromLatin1(record);
-        }
-        Module1::DatabasePath = testsupport::writeFile(dir.filePath("quran.txt"), database);
+        const QStringList records = testsupport::numberedRecords(
+            1, 400, QStringLiteral("Lord said to the lord: LORD, a baaad CAF\u00C9 and caf\u00C9"));
+        Module1::DatabasePath =
+            testsupport::writeFile(dir.filePath("quran.txt"), testsupport::database(records));
         testsupport::FakeHooks hooks;
-        SearchScreenDriver screen;
-        screen.form.showScreen();
-        QVERIFY(QTest::qWaitForWindowExposed(&screen.form));
-        screen.search(term, caseSensitive);
+        SearchScreenFixture fixture;
+        fixture.form.showScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture.form));
+        fixture.screen.search(term, caseSensitive);
         QCOMPARE(hooks.boxes, QList{closing(found(term, 400))});
 
-        platform::RichTextBox* box = screen.results();
+        platform::RichTextBox* box = fixture.screen.results();
         const QBrush mark = search::SearchHighlighter::hitFormat().background();
         const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
         QScrollBar* bar = box->verticalScrollBar();
@@ -484,7 +480,7 @@ private slots:
             }
             QVERIFY(hitsSeen >= 5);
         }
-        QCOMPARE(box->text(), expected);
+        QCOMPARE(box->text(), testsupport::listed(records));
     }
 
     void leavesTheNoResultTextUnmarked() {
@@ -492,17 +488,18 @@ private slots:
         Module1::DatabasePath =
             testsupport::writeFile(dir.filePath("quran.txt"), "001.001 Sorry ! No results#");
         testsupport::FakeHooks hooks;
-        SearchScreenDriver screen;
-        screen.form.showScreen();
-        screen.search(QStringLiteral("Sorry"), false);
+        SearchScreenFixture fixture;
+        fixture.form.showScreen();
+        fixture.screen.search(QStringLiteral("Sorry"), false);
         int marked = 0;
-        for (const QTextBlock& block : visibleBlocks(screen.results())) {
+        for (const QTextBlock& block : visibleBlocks(fixture.screen.results())) {
             marked += int(block.layout()->formats().size());
         }
         QCOMPARE(marked, 1);
-        screen.search(QStringLiteral("results were"), false);
-        QCOMPARE(screen.results()->text(), QStringLiteral("Sorry ! No results were found ..."));
-        for (const QTextBlock& block : visibleBlocks(screen.results())) {
+        fixture.screen.search(QStringLiteral("results were"), false);
+        QCOMPARE(fixture.screen.results()->text(),
+                 QStringLiteral("Sorry ! No results were found ..."));
+        for (const QTextBlock& block : visibleBlocks(fixture.screen.results())) {
             QVERIFY(block.layout()->formats().isEmpty());
         }
     }

@@ -3,7 +3,7 @@
 #include "BoxText.h"
 #include "Fixture.h"
 #include "SearchFixtures.h"
-#include "SearchScreenDriver.h"
+#include "SearchScreenFixture.h"
 #include "data/Module1.h"
 #include "platform/ProgressBar.h"
 #include "platform/RichTextBox.h"
@@ -118,25 +118,25 @@ private slots:
         QTemporaryDir dir;
         Module1::DatabasePath = testsupport::writeFile(dir.filePath("quran.txt"), database);
         testsupport::FakeHooks hooks;
-        SearchScreenDriver screen;
+        SearchScreenFixture fixture;
         QString resultsAtBox;
         float progressShown = -1;
         hooks.onBox = [&](const testsupport::Box&) {
-            resultsAtBox = screen.results()->text();
-            progressShown = screen.progress()->value();
+            resultsAtBox = fixture.screen.results()->text();
+            progressShown = fixture.screen.progress()->value();
         };
 
-        screen.search(text, caseSensitive, surat);
+        fixture.screen.search(text, caseSensitive, surat);
 
         const testsupport::Box closing{message, platform::Icon::Information, "Search Complete !"};
         QCOMPARE(hooks.boxes, QList{closing});
         QCOMPARE(resultsAtBox, result);
         QCOMPARE(progressShown, float(progressAtBox));
         QCOMPARE(hooks.yields, yields);
-        QCOMPARE(screen.results()->text(),
+        QCOMPARE(fixture.screen.results()->text(),
                  result.isEmpty() ? QStringLiteral("Sorry ! No results were found ...") : result);
-        QCOMPARE(screen.progress()->value(), 0.0F);
-        QCOMPARE(screen.progress()->max(), 6199.0F);
+        QCOMPARE(fixture.screen.progress()->value(), 0.0F);
+        QCOMPARE(fixture.screen.progress()->max(), 6199.0F);
     }
 };
 

@@ -18,4 +18,30 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QByteArray database(const QStringList& records) {
+    QByteArray bytes;
+    for (const QString& record : records) {
+        bytes += record.toLatin1() + '#';
+    }
+    return bytes;
+}
+
+QStringList numberedRecords(int surat, int count, const QString& text) {
+    QStringList records;
+    for (int ayat = 1; ayat <= count; ++ayat) {
+        const QString key =
+            QStringLiteral("%1.%2").arg(surat, 3, 10, QChar(u'0')).arg(ayat, 3, 10, QChar(u'0'));
+        records << key + u' ' + QString(text).replace(QStringLiteral("%1"), QString::number(ayat));
+    }
+    return records;
+}
+
+QString listed(const QStringList& records) {
+    QString text;
+    for (const QString& record : records) {
+        text += u"\r\n\r\n" + record;
+    }
+    return text;
+}
+
 }  // namespace testsupport

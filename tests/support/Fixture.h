@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace testsupport {
 
@@ -9,5 +10,14 @@ namespace testsupport {
 QString writeFile(const QString& path, const QByteArray& bytes);
 // The whole content of path, or an empty array when it cannot be read.
 QByteArray readFile(const QString& path);
+
+// The records as a database holds them, each ended by its own "#", one byte a letter.
+[[nodiscard]] QByteArray database(const QStringList& records);
+// count records of surat, keys "SSS.001" upwards, each key followed by a space and text, in which
+// %1 stands for the ayat's number.
+[[nodiscard]] QStringList numberedRecords(int surat, int count,
+                                          const QString& text = QStringLiteral("text %1"));
+// The records as the results box lists them: each one after a blank line.
+[[nodiscard]] QString listed(const QStringList& records);
 
 }  // namespace testsupport

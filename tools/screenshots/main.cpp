@@ -1,27 +1,30 @@
 // Renders each screen of the real program, offscreen, after a typical request:
 //   QT_QPA_PLATFORM=offscreen build/bin/mirvane-screenshots docs
-#include "SilentHooks.h"
+#include "Controls.h"
+#include "FakeHooks.h"
+#include "ReaderScreenDriver.h"
+#include "SearchScreenDriver.h"
 #include "app/Form3.h"
 #include "app/Program.h"
 #include "reader/Form2.h"
 #include "search/Form1.h"
+#include "ui/LabelButton.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 #include <QTextStream>
+
+using testsupport::kOpenReader;
+using testsupport::kOpenSearch;
+using testsupport::ReaderScreenDriver;
+using testsupport::SearchScreenDriver;
 
 namespace {
 
 bool save(QWidget* screen, const QString& path) {
     QCoreApplication::processEvents();
     return screen->grab().save(path);
-}
-
-QWidget* child(QWidget* screen, const char* name) {
-    return screen->findChild<QWidget*>(QLatin1String(name));
 }
 
 }  // namespace
@@ -33,26 +36,27 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    SilentHooks hooks;
+    // Answers every box at once and cancels every dialog, so the screens are drawn unattended.
+    testsupport::FakeHooks hooks;
+    hooks.appFolder = QCoreApplication::applicationDirPath();
     app::Program program(hooks);
     program.start();
-    QWidget* const form1 = program.searchScreen();
-    QWidget* const form2 = program.readerScreen();
-    QWidget* const form3 = program.mainMenu();
+    app::Form3* const menu = program.mainMenu();
+    const SearchScreenDriver search(*program.searchScreen());
+    const ReaderScreenDriver reader(*program.readerScreen());
 
-    QTest::mouseMove(form3, child(form3, "CommandButton_0")->geometry().center());
-    bool ok = save(form3, out.filePath(QStringLiteral("main-menu.png")));
+    QTest::mouseMove(menu, testsupport::commandButton(*menu, kOpenSearch)->geometry().center());
+    bool ok = save(menu, out.filePath(QStringLiteral("main-menu.png")));
 
-    QTest::mouseClick(child(form3, "CommandButton_0"), Qt::LeftButton);
-    QTest::keyClicks(child(form1, "txtSearchText"), QStringLiteral("mercy"));
-    QTest::mouseClick(child(form1, "CommandButton_0"), Qt::LeftButton);
-    ok = save(form1, out.filePath(QStringLiteral("search-screen.png"))) && ok;
+    testsupport::clickCommand(*menu, kOpenSearch);
+    search.enterText(QStringLiteral("mercy"));
+    search.click(SearchScreenDriver::kSearch);
+    ok = save(program.searchScreen(), out.filePath(QStringLiteral("search-screen.png"))) && ok;
 
-    QTest::mouseClick(child(form1, "CommandButton_2"), Qt::LeftButton);
-    QTest::mouseClick(child(form3, "CommandButton_1"), Qt::LeftButton);
-    static_cast<QListWidget*>(child(form2, "SuratList"))->setCurrentRow(0);
-    QTest::mouseClick(child(form2, "CommandButton_0"), Qt::LeftButton);
-    ok = save(form2, out.filePath(QStringLiteral("reader-screen.png"))) && ok;
+    search.click(SearchScreenDriver::kMainMenu);
+    testsupport::clickCommand(*menu, kOpenReader);
+    reader.showSurat(1);
+    ok = save(program.readerScreen(), out.filePath(QStringLiteral("reader-screen.png"))) && ok;
 
     return ok ? 0 : 1;
 }

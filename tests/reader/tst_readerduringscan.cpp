@@ -1,3 +1,4 @@
+#include "BoxText.h"
 #include "FakeHooks.h"
 #include "Fixture.h"
 #include "ReaderFixture.h"
@@ -6,10 +7,10 @@
 #include <QLabel>
 #include <QTest>
 
-using readertest::database;
-using readertest::describe;
-using readertest::numberedRecords;
 using readertest::ReaderFixture;
+using testsupport::database;
+using testsupport::describe;
+using testsupport::numberedRecords;
 
 namespace {
 
@@ -29,22 +30,16 @@ const QString kNotFound = QStringLiteral(
     "Make sure that u have entered a correct Ayat number.");
 
 QString suratTwoShown() {
-    QString text;
-    for (const QString& record : numberedRecords(2, 160)) {
-        text += u"\r\n\r\n" + record;
-    }
-    return text + u"\r\n";
+    return testsupport::listed(numberedRecords(2, 160)) + u"\r\n";
 }
 
-// Sets the screen up for a display of surat 2, or a lookup of ayatText in surat 2, and starts it.
+// Starts a display of surat 2, or a lookup of ayatText in surat 2.
 void start(ReaderFixture& fixture, int request, const QString& ayatText = QStringLiteral("160")) {
     if (request == kSurat) {
-        fixture.selectSurat(2);
+        fixture.screen.showSurat(2);
     } else {
-        fixture.chooseAyatSurat(2);
-        fixture.setAyatNo(ayatText);
+        fixture.screen.showAyat(2, ayatText);
     }
-    fixture.click(request);
 }
 
 }  // namespace
@@ -116,20 +111,20 @@ void ReaderDuringScanTest::clickDuringScan() {
 
     testsupport::FakeHooks hooks;
     ReaderFixture fixture(kLong);
-    fixture.results()->setText(QStringLiteral("before"));
+    fixture.screen.results()->setText(QStringLiteral("before"));
     QString seenResults;
     QString seenStatus;
     hooks.onBox = [&](const testsupport::Box& box) {
         if (describe(box) == nestedBox && seenStatus.isNull()) {
-            seenResults = fixture.results()->text();
-            seenStatus = fixture.status()->text();
+            seenResults = fixture.screen.results()->text();
+            seenStatus = fixture.screen.status()->text();
         }
     };
     hooks.atYield[1] = [&] {
-        fixture.selectSurat(listSurat);
-        fixture.chooseAyatSurat(ayatSurat);
-        fixture.setAyatNo(ayatText);
-        fixture.click(command);
+        fixture.screen.selectSurat(listSurat);
+        fixture.screen.chooseAyatSurat(ayatSurat);
+        fixture.screen.setAyatNo(ayatText);
+        fixture.screen.click(command);
     };
 
     start(fixture, request);
@@ -137,36 +132,34 @@ void ReaderDuringScanTest::clickDuringScan() {
     QCOMPARE(describe(hooks.boxes), boxes);
     QCOMPARE(seenResults, resultsDuringBox);
     QCOMPARE(seenStatus, QStringLiteral("Please Wait !"));
-    QCOMPARE(fixture.results()->text(), results);
-    QCOMPARE(fixture.status()->text(), status);
+    QCOMPARE(fixture.screen.results()->text(), results);
+    QCOMPARE(fixture.screen.status()->text(), status);
     QCOMPARE(hooks.yields, 3);
 }
 
 void ReaderDuringScanTest::saveDuringAyatLookup() {
     testsupport::FakeHooks hooks;
     ReaderFixture fixture(kLong);
-    fixture.chooseAyatSurat(1);
-    fixture.setAyatNo(QStringLiteral("5"));
-    fixture.click(1);
-    QCOMPARE(fixture.results()->text(), QStringLiteral("001.005 text 005"));
+    fixture.screen.showAyat(1, QStringLiteral("5"));
+    QCOMPARE(fixture.screen.results()->text(), QStringLiteral("001.005 text 5"));
 
     const QString target = fixture.folder() + u"/during.txt";
     hooks.saveAnswers << target;
     QString statusDuringSave;
     hooks.atYield[1] = [&] {
-        statusDuringSave = fixture.status()->text();
-        fixture.click(2);
+        statusDuringSave = fixture.screen.status()->text();
+        fixture.screen.click(2);
     };
     start(fixture, kAyat);
 
     QCOMPARE(statusDuringSave, QStringLiteral("Please Wait !"));
-    QCOMPARE(testsupport::readFile(target), QByteArray("001.005 text 005\r\n"));
+    QCOMPARE(testsupport::readFile(target), QByteArray("001.005 text 5\r\n"));
     QCOMPARE(describe(hooks.boxes),
              QStringList{u"Result Saved ! | information | The result has been saved successfully "
                          u"to \"" +
                          target + u"\""});
-    QCOMPARE(fixture.results()->text(), QStringLiteral("002.160 text 160"));
-    QCOMPARE(fixture.status()->text(), QStringLiteral("Done ... "));
+    QCOMPARE(fixture.screen.results()->text(), QStringLiteral("002.160 text 160"));
+    QCOMPARE(fixture.screen.status()->text(), QStringLiteral("Done ... "));
     QCOMPARE(hooks.yields, 3);
 }
 
@@ -193,7 +186,7 @@ void ReaderDuringScanTest::gotoMainScreenDuringScan() {
     ReaderFixture fixture(kLong);
     bool visibleDuringBox = true;
     hooks.onBox = [&](const testsupport::Box&) { visibleDuringBox = fixture.form.isVisible(); };
-    hooks.atYield[1] = [&] { fixture.click(3); };
+    hooks.atYield[1] = [&] { fixture.screen.click(3); };
 
     start(fixture, request, ayatText);
 
@@ -201,8 +194,8 @@ void ReaderDuringScanTest::gotoMainScreenDuringScan() {
     QVERIFY(!fixture.form.isVisible());
     QCOMPARE(describe(hooks.boxes), QStringList{closingBox});
     QVERIFY(!visibleDuringBox);
-    QCOMPARE(fixture.results()->text(), results);
-    QCOMPARE(fixture.status()->text(), status);
+    QCOMPARE(fixture.screen.results()->text(), results);
+    QCOMPARE(fixture.screen.status()->text(), status);
     QCOMPARE(hooks.yields, 3);
 }
 
@@ -224,7 +217,7 @@ void ReaderDuringScanTest::exitDuringScan() {
     };
     hooks.atYield[1] = [&] {
         hooks.notes << QStringLiteral("exit clicked");
-        fixture.click(4);
+        fixture.screen.click(4);
     };
 
     const testsupport::ChildResult child = testsupport::runInChild(hooks, [&] {
@@ -239,4 +232,4 @@ void ReaderDuringScanTest::exitDuringScan() {
 }
 
 QTEST_MAIN(ReaderDuringScanTest)
-#include "ReaderDuringScanTest.moc"
+#include "tst_readerduringscan.moc"

@@ -1,3 +1,5 @@
+#include "BoxText.h"
+#include "Controls.h"
 #include "FakeHooks.h"
 #include "Fixture.h"
 #include "ReaderFixture.h"
@@ -16,9 +18,9 @@
 #include <QListWidget>
 #include <QTest>
 
-using readertest::database;
-using readertest::describe;
 using readertest::ReaderFixture;
+using testsupport::database;
+using testsupport::describe;
 
 namespace {
 
@@ -47,8 +49,8 @@ private slots:
 
 void ReaderScreenTest::afterLoad() {
     ReaderFixture fixture(kSmall);
-    QListWidget* list = fixture.suratList();
-    QComboBox* combo = fixture.suratList1();
+    QListWidget* list = fixture.screen.suratList();
+    QComboBox* combo = fixture.screen.suratList1();
     QCOMPARE(list->count(), 114);
     QCOMPARE(combo->count(), 114);
     for (int i = 1; i <= 114; ++i) {
@@ -62,24 +64,24 @@ void ReaderScreenTest::afterLoad() {
     QCOMPARE(combo->currentIndex(), -1);
     QCOMPARE(combo->currentText(), QString());
     QVERIFY(!combo->isEditable());
-    QCOMPARE(fixture.ayatNo()->text(), QStringLiteral("20"));
-    QCOMPARE(fixture.status()->text(), QStringLiteral("Select a Surat :"));
-    QCOMPARE(fixture.results()->text(), QString());
+    QCOMPARE(fixture.screen.ayatNo()->text(), QStringLiteral("20"));
+    QCOMPARE(fixture.screen.status()->text(), QStringLiteral("Select a Surat :"));
+    QCOMPARE(fixture.screen.results()->text(), QString());
 }
 
 void ReaderScreenTest::viewsRightAfterLoad() {
     testsupport::FakeHooks hooks;
     ReaderFixture fixture(kSmall);
-    fixture.click(0);
-    fixture.click(1);
+    fixture.screen.click(0);
+    fixture.screen.click(1);
     const QString noSurat = QStringLiteral("Error ! | information | Please select a surat first !");
     QCOMPARE(describe(hooks.boxes), (QStringList{noSurat, noSurat}));
-    QCOMPARE(fixture.status()->text(), QStringLiteral("Select a Surat :"));
+    QCOMPARE(fixture.screen.status()->text(), QStringLiteral("Select a Surat :"));
 }
 
 void ReaderScreenTest::ayatNoHoldsThreeCharacters() {
     ReaderFixture fixture(kSmall);
-    QLineEdit* ayatNo = fixture.ayatNo();
+    QLineEdit* ayatNo = fixture.screen.ayatNo();
     ayatNo->setFocus();
     ayatNo->end(false);
     QTest::keyClicks(ayatNo, QStringLiteral("5"));
@@ -97,9 +99,10 @@ void ReaderScreenTest::focusOrder() {
     ReaderFixture fixture(kSmall);
     fixture.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fixture.form));
-    QCOMPARE(QApplication::focusWidget(), fixture.results());
-    const QList<QWidget*> order{fixture.ayatNo(), fixture.suratList1(), fixture.suratList(),
-                                fixture.results(), fixture.ayatNo()};
+    QCOMPARE(QApplication::focusWidget(), fixture.screen.results());
+    const QList<QWidget*> order{fixture.screen.ayatNo(), fixture.screen.suratList1(),
+                                fixture.screen.suratList(), fixture.screen.results(),
+                                fixture.screen.ayatNo()};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -163,23 +166,24 @@ void ReaderScreenTest::look() {
     QCOMPARE(label("Label4")->font(), ui::look::arial(9.75));
     QCOMPARE(label("Label5")->font(), ui::look::arial(9.75));
 
-    QLabel* status = fixture.status();
+    QLabel* status = fixture.screen.status();
     QCOMPARE(status->font(), ui::look::arial(11.25, true));
     QCOMPARE(status->palette().color(QPalette::WindowText), ui::look::kNavy);
     QVERIFY(status->alignment() & Qt::AlignRight);
 
-    QCOMPARE(fixture.results()->font(), ui::look::arial(9.75));
-    QCOMPARE(fixture.results()->palette().color(QPalette::Base), ui::look::kResultsBackground);
+    QCOMPARE(fixture.screen.results()->font(), ui::look::arial(9.75));
+    QCOMPARE(fixture.screen.results()->palette().color(QPalette::Base),
+             ui::look::kResultsBackground);
 
     const auto* frame = fixture.form.findChild<platform::Shape*>(QStringLiteral("Shape2"));
     QCOMPARE(frame->borderColor(), ui::look::kNavy);
     QVERIFY(!frame->fillColor().isValid());
     QCOMPARE(fixture.form.palette().color(QPalette::Window), ui::look::kScreenBackground);
 
-    QCOMPARE(fixture.ayatNo()->accessibleName(), QStringLiteral("Ayat No."));
-    QCOMPARE(fixture.suratList1()->accessibleName(), QStringLiteral("Surat"));
-    QCOMPARE(fixture.suratList()->accessibleName(), QStringLiteral("Select a Surat"));
-    QVERIFY(!fixture.results()->accessibleName().isEmpty());
+    QCOMPARE(fixture.screen.ayatNo()->accessibleName(), QStringLiteral("Ayat No."));
+    QCOMPARE(fixture.screen.suratList1()->accessibleName(), QStringLiteral("Surat"));
+    QCOMPARE(fixture.screen.suratList()->accessibleName(), QStringLiteral("Select a Surat"));
+    QVERIFY(!fixture.screen.results()->accessibleName().isEmpty());
 }
 
 void ReaderScreenTest::window() {
@@ -199,21 +203,19 @@ void ReaderScreenTest::commands() {
     ReaderFixture fixture(kSmall);
     const QStringList captions{"View", "View", "Save the Surat As", "Goto Main Screen", "Exit"};
     for (int i = 0; i < captions.size(); ++i) {
-        const auto* button =
-            fixture.form.findChild<ui::LabelButton*>(QStringLiteral("CommandButton_%1").arg(i));
+        const ui::LabelButton* button = testsupport::commandButton(fixture.form, i);
         QCOMPARE(button->text(), captions[i]);
         QCOMPARE(button->index(), i);
         QVERIFY(!button->toolTip().isEmpty());
     }
     const auto toolTip = [&](int i) {
-        return fixture.form.findChild<ui::LabelButton*>(QStringLiteral("CommandButton_%1").arg(i))
-            ->toolTip();
+        return testsupport::commandButton(fixture.form, i)->toolTip();
     };
     QCOMPARE(toolTip(2), QStringLiteral("Save this result to a text file."));
     QCOMPARE(toolTip(4), QStringLiteral("Quit this program"));
     QVERIFY(toolTip(0) != toolTip(1));
 
-    fixture.click(4);
+    fixture.screen.click(4);
     QCOMPARE(fixture.quitRuns, 1);
     QCOMPARE(fixture.gotoMainScreenRuns, 0);
     QVERIFY(hooks.boxes.isEmpty());
@@ -222,39 +224,36 @@ void ReaderScreenTest::commands() {
 void ReaderScreenTest::gotoMainScreenKeepsEverything() {
     testsupport::FakeHooks hooks;
     ReaderFixture fixture(kSmall);
-    fixture.selectSurat(2);
-    fixture.click(0);
-    fixture.chooseAyatSurat(1);
-    fixture.setAyatNo(QStringLiteral("7"));
-    const QString results = fixture.results()->text();
-    const QString status = fixture.status()->text();
+    fixture.screen.showSurat(2);
+    fixture.screen.chooseAyatSurat(1);
+    fixture.screen.setAyatNo(QStringLiteral("7"));
+    const QString results = fixture.screen.results()->text();
+    const QString status = fixture.screen.status()->text();
     QCOMPARE(status, QStringLiteral("002. Al-Baqara (The Cow)  |  Ayats : 2"));
 
-    fixture.click(3);
+    fixture.screen.click(3);
     QVERIFY(!fixture.form.isVisible());
     QCOMPARE(fixture.gotoMainScreenRuns, 1);
 
     fixture.form.showScreen();
     QVERIFY(fixture.form.isVisible());
-    QCOMPARE(fixture.suratList()->selectedItems().size(), 1);
-    QCOMPARE(fixture.suratList()->selectedItems().first()->text(), Module1::SuratNames[2]);
-    QCOMPARE(fixture.suratList1()->currentText(), Module1::SuratNames[1]);
-    QCOMPARE(fixture.ayatNo()->text(), QStringLiteral("7"));
-    QCOMPARE(fixture.results()->text(), results);
-    QCOMPARE(fixture.status()->text(), status);
+    QCOMPARE(fixture.screen.suratList()->selectedItems().size(), 1);
+    QCOMPARE(fixture.screen.suratList()->selectedItems().first()->text(), Module1::SuratNames[2]);
+    QCOMPARE(fixture.screen.suratList1()->currentText(), Module1::SuratNames[1]);
+    QCOMPARE(fixture.screen.ayatNo()->text(), QStringLiteral("7"));
+    QCOMPARE(fixture.screen.results()->text(), results);
+    QCOMPARE(fixture.screen.status()->text(), status);
     QCOMPARE(hooks.boxes.size(), 1);
 }
 
 void ReaderScreenTest::saveWritesWhatTheBoxShows() {
     testsupport::FakeHooks hooks;
     ReaderFixture fixture(kSmall);
-    fixture.chooseAyatSurat(2);
-    fixture.setAyatNo(QStringLiteral("2"));
-    fixture.click(1);
+    fixture.screen.showAyat(2, QStringLiteral("2"));
     const QString target = fixture.folder() + u"/ayat";
     hooks.saveAnswers << target;
 
-    fixture.click(2);
+    fixture.screen.click(2);
 
     QCOMPARE(hooks.saveRequests.size(), 1);
     QCOMPARE(hooks.saveRequests[0].title,
@@ -270,11 +269,11 @@ void ReaderScreenTest::saveWritesWhatTheBoxShows() {
 void ReaderScreenTest::saveWithNothingShown() {
     testsupport::FakeHooks hooks;
     ReaderFixture fixture(kSmall);
-    fixture.click(2);
+    fixture.screen.click(2);
     QCOMPARE(describe(hooks.boxes),
              QStringList{"Mirvane | information | There is nothing in the results box to save !"});
     QVERIFY(hooks.saveRequests.isEmpty());
 }
 
 QTEST_MAIN(ReaderScreenTest)
-#include "ReaderScreenTest.moc"
+#include "tst_readerscreen.moc"

@@ -1,4 +1,6 @@
+#include "BoxText.h"
 #include "FakeHooks.h"
+#include "Fixture.h"
 #include "ReaderFixture.h"
 #include "platform/RichTextBox.h"
 
@@ -6,10 +8,10 @@
 #include <QLabel>
 #include <QTest>
 
-using readertest::database;
-using readertest::describe;
-using readertest::numberedRecords;
 using readertest::ReaderFixture;
+using testsupport::database;
+using testsupport::describe;
+using testsupport::numberedRecords;
 
 namespace {
 
@@ -143,14 +145,12 @@ void AyatLookupTest::view() {
     testsupport::FakeHooks hooks;
     ReaderFixture fixture(bytes);
     fixture.placeDatabase(place);
-    fixture.results()->setText(kOld);
-    fixture.chooseAyatSurat(surat);
-    fixture.setAyatNo(ayat);
+    fixture.screen.results()->setText(kOld);
 
-    fixture.click(1);
+    fixture.screen.showAyat(surat, ayat);
 
-    QCOMPARE(fixture.results()->text(), results);
-    QCOMPARE(fixture.status()->text(), status);
+    QCOMPARE(fixture.screen.results()->text(), results);
+    QCOMPARE(fixture.screen.status()->text(), status);
     QCOMPARE(describe(hooks.boxes), boxes);
     QCOMPARE(hooks.yields, yields);
 }
@@ -158,24 +158,24 @@ void AyatLookupTest::view() {
 void AyatLookupTest::notFoundEmptiesAfterTheMessage() {
     testsupport::FakeHooks hooks;
     ReaderFixture fixture(kKeys);
-    fixture.results()->setText(kOld);
-    fixture.chooseAyatSurat(2);
-    fixture.setAyatNo(QStringLiteral("50"));
+    fixture.screen.results()->setText(kOld);
+    fixture.screen.chooseAyatSurat(2);
+    fixture.screen.setAyatNo(QStringLiteral("50"));
     QString shownDuringBox;
     QString statusDuringBox;
     hooks.onBox = [&](const testsupport::Box&) {
-        shownDuringBox = fixture.results()->text();
-        statusDuringBox = fixture.status()->text();
+        shownDuringBox = fixture.screen.results()->text();
+        statusDuringBox = fixture.screen.status()->text();
     };
 
-    fixture.click(1);
+    fixture.screen.click(1);
 
     QCOMPARE(describe(hooks.boxes), QStringList{kNotFound});
     QCOMPARE(shownDuringBox, kOld);
     QCOMPARE(statusDuringBox, QStringLiteral("Please Wait !"));
-    QCOMPARE(fixture.results()->text(), QString());
-    QCOMPARE(fixture.status()->text(), kDone);
+    QCOMPARE(fixture.screen.results()->text(), QString());
+    QCOMPARE(fixture.screen.status()->text(), kDone);
 }
 
 QTEST_MAIN(AyatLookupTest)
-#include "AyatLookupTest.moc"
+#include "tst_ayatlookup.moc"

@@ -189,4 +189,4 @@ void ConverterTest::defaultDatabaseHoldsEveryVerse() {
 }
 
 QTEST_GUILESS_MAIN(ConverterTest)
-#include "ConverterTest.moc"
+#include "tst_converter.moc"

@@ -1,3 +1,4 @@
+#include "BoxText.h"
 #include "FakeHooks.h"
 #include "ReaderFixture.h"
 #include "data/Module1.h"
@@ -7,8 +8,8 @@
 #include <QLabel>
 #include <QTest>
 
-using readertest::describe;
 using readertest::ReaderFixture;
+using testsupport::describe;
 
 namespace {
 
@@ -19,7 +20,7 @@ QString realDatabase() {
 
 }  // namespace
 
-class QuranDatabaseTest : public QObject {
+class ReaderQuranTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -28,7 +29,7 @@ private slots:
     void ayatOfTheThrone();
 };
 
-void QuranDatabaseTest::wholeSurat_data() {
+void ReaderQuranTest::wholeSurat_data() {
     QTest::addColumn<int>("surat");
     QTest::addColumn<int>("ayats");
     QTest::addColumn<int>("yields");
@@ -46,7 +47,7 @@ void QuranDatabaseTest::wholeSurat_data() {
         << "114.006 From among the jinn and mankind";
 }
 
-void QuranDatabaseTest::wholeSurat() {
+void ReaderQuranTest::wholeSurat() {
     QFETCH(int, surat);
     QFETCH(int, ayats);
     QFETCH(int, yields);
@@ -56,39 +57,36 @@ void QuranDatabaseTest::wholeSurat() {
     testsupport::FakeHooks hooks;
     ReaderFixture fixture;
     fixture.useDatabase(realDatabase());
-    fixture.selectSurat(surat);
-    fixture.click(0);
+    fixture.screen.showSurat(surat);
 
     const QString entry = Module1::SuratNames[surat];
-    const QString shown = fixture.results()->text();
+    const QString shown = fixture.screen.results()->text();
     QVERIFY2(shown.startsWith(u"\r\n\r\n" + opening), qPrintable(shown.left(200)));
     QVERIFY2(shown.endsWith(closing + u"\r\n"), qPrintable(shown.right(200)));
     QCOMPARE(shown.count(QStringLiteral("\r\n\r\n")), ayats);
     const QString code = entry.left(3);
     QCOMPARE(shown.count(u"\r\n\r\n" + code + u'.'), ayats);
-    QCOMPARE(fixture.status()->text(), entry + u"  |  Ayats : " + QString::number(ayats));
+    QCOMPARE(fixture.screen.status()->text(), entry + u"  |  Ayats : " + QString::number(ayats));
     QCOMPARE(describe(hooks.boxes),
              QStringList{u"Mirvane. | information | \"" + entry + u"\" has been displayed !"});
     QCOMPARE(hooks.yields, yields);
 }
 
-void QuranDatabaseTest::ayatOfTheThrone() {
+void ReaderQuranTest::ayatOfTheThrone() {
     testsupport::FakeHooks hooks;
     ReaderFixture fixture;
     fixture.useDatabase(realDatabase());
-    fixture.chooseAyatSurat(2);
-    fixture.setAyatNo(QStringLiteral("255"));
-    fixture.click(1);
+    fixture.screen.showAyat(2, QStringLiteral("255"));
 
-    const QString shown = fixture.results()->text();
+    const QString shown = fixture.screen.results()->text();
     QVERIFY2(shown.startsWith(u"002.255 Allah - there is no deity except Him, the Ever-Living"),
              qPrintable(shown));
     QVERIFY(shown.endsWith(u"And He is the Most High, the Most Great"));
     QVERIFY(!shown.contains(u'#'));
-    QCOMPARE(fixture.status()->text(), QStringLiteral("Done ... "));
+    QCOMPARE(fixture.screen.status()->text(), QStringLiteral("Done ... "));
     QVERIFY(hooks.boxes.isEmpty());
     QCOMPARE(hooks.yields, 2);
 }
 
-QTEST_MAIN(QuranDatabaseTest)
-#include "QuranDatabaseTest.moc"
+QTEST_MAIN(ReaderQuranTest)
+#include "tst_readerquran.moc"

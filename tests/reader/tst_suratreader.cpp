@@ -1,4 +1,6 @@
+#include "BoxText.h"
 #include "FakeHooks.h"
+#include "Fixture.h"
 #include "ReaderFixture.h"
 #include "platform/RichTextBox.h"
 
@@ -6,10 +8,10 @@
 #include <QLabel>
 #include <QTest>
 
-using readertest::database;
-using readertest::describe;
-using readertest::numberedRecords;
 using readertest::ReaderFixture;
+using testsupport::database;
+using testsupport::describe;
+using testsupport::numberedRecords;
 
 namespace {
 
@@ -27,12 +29,9 @@ const QString kUnexpected = QStringLiteral(
     "Error ! | critical | Sorry ! An unexpected error occurred.\r\n"
     "Please contact the software developer.");
 
+// A surat display: the records listed, and a line break after the last.
 QString blocks(const QStringList& records) {
-    QString text;
-    for (const QString& record : records) {
-        text += u"\r\n\r\n" + record;
-    }
-    return text + u"\r\n";
+    return testsupport::listed(records) + u"\r\n";
 }
 
 }  // namespace
@@ -129,13 +128,12 @@ void SuratReaderTest::view() {
     testsupport::FakeHooks hooks;
     ReaderFixture fixture(bytes);
     fixture.placeDatabase(place);
-    fixture.results()->setText(kOld);
-    fixture.selectSurat(surat);
+    fixture.screen.results()->setText(kOld);
 
-    fixture.click(0);
+    fixture.screen.showSurat(surat);
 
-    QCOMPARE(fixture.results()->text(), results);
-    QCOMPARE(fixture.status()->text(), status);
+    QCOMPARE(fixture.screen.results()->text(), results);
+    QCOMPARE(fixture.screen.status()->text(), status);
     QCOMPARE(describe(hooks.boxes), boxes);
     QCOMPARE(hooks.yields, yields);
 }
@@ -144,15 +142,13 @@ void SuratReaderTest::failureLeavesDatabaseFree() {
     testsupport::FakeHooks hooks;
     ReaderFixture fixture(database(QStringList(32768, QStringLiteral("001")) +
                                    QStringList{QStringLiteral("002.001 next")}));
-    fixture.selectSurat(1);
-    fixture.click(0);
+    fixture.screen.showSurat(1);
     QCOMPARE(describe(hooks.boxes), QStringList{kUnexpected});
 
-    fixture.selectSurat(2);
-    fixture.click(0);
-    QCOMPARE(fixture.results()->text(), blocks({"002.001 next"}));
+    fixture.screen.showSurat(2);
+    QCOMPARE(fixture.screen.results()->text(), blocks({"002.001 next"}));
     QCOMPARE(describe(hooks.boxes.last()), displayed(kBaqara));
 }
 
 QTEST_MAIN(SuratReaderTest)
-#include "SuratReaderTest.moc"
+#include "tst_suratreader.moc"

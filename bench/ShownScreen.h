@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/RichTextBox.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace bench {
+
+// A screen of the benchmark's own, loaded and shown, worked through the tests' driver for it.
+template <typename Form, typename Driver>
+class ShownScreen {
+public:
+    ShownScreen() : form_([] {}, [] {}) {
+        form_.load();
+        form_.show();
+        if (!QTest::qWaitForWindowExposed(&form_)) {
+            throw std::runtime_error("a screen never showed");
+        }
+    }
+
+    [[nodiscard]] const Driver& driver() const { return driver_; }
+
+    // Empties the results box and lets the events that follow run, as on a screen just opened.
+    void clearResults() const {
+        driver_.results()->setText(QString());
+        QCoreApplication::processEvents();
+    }
+
+private:
+    Form form_;
+    Driver driver_{form_};
+};
+
+}  // namespace bench

@@ -1,0 +1,8 @@
+#include "SearchScreenFixture.h"
+
+#include <utility>
+
+SearchScreenFixture::SearchScreenFixture(std::function<void()> quitProgram)
+    : form([this] { ++mainScreenShown; }, std::move(quitProgram)) {
+    form.load();
+}

@@ -1,0 +1,65 @@
+#include "ReaderScreenDriver.h"
+
+#include "Controls.h"
+#include "platform/RichTextBox.h"
+#include "reader/Form2.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace testsupport {
+
+QListWidget* ReaderScreenDriver::suratList() const {
+    return control<QListWidget>(screen_, QStringLiteral("SuratList"));
+}
+
+QComboBox* ReaderScreenDriver::suratList1() const {
+    return control<QComboBox>(screen_, QStringLiteral("SuratList1"));
+}
+
+QLineEdit* ReaderScreenDriver::ayatNo() const {
+    return control<QLineEdit>(screen_, QStringLiteral("AyatNo"));
+}
+
+QLabel* ReaderScreenDriver::status() const {
+    return control<QLabel>(screen_, QStringLiteral("lblSuratDescription"));
+}
+
+platform::RichTextBox* ReaderScreenDriver::results() const {
+    return control<platform::RichTextBox>(screen_, QStringLiteral("txtResults"));
+}
+
+void ReaderScreenDriver::click(int index) const {
+    clickCommand(screen_, index);
+}
+
+void ReaderScreenDriver::selectSurat(int n) const {
+    if (n == 0) {
+        suratList()->clearSelection();
+    } else {
+        suratList()->setCurrentRow(n - 1);
+    }
+}
+
+void ReaderScreenDriver::chooseAyatSurat(int n) const {
+    suratList1()->setCurrentIndex(n - 1);
+}
+
+void ReaderScreenDriver::setAyatNo(const QString& text) const {
+    ayatNo()->setText(text);
+}
+
+void ReaderScreenDriver::showSurat(int n) const {
+    selectSurat(n);
+    click(kViewSurat);
+}
+
+void ReaderScreenDriver::showAyat(int surat, const QString& ayat) const {
+    setAyatNo(ayat);
+    chooseAyatSurat(surat);
+    click(kViewAyat);
+}
+
+}  // namespace testsupport

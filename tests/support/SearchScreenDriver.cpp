@@ -1,0 +1,67 @@
+#include "SearchScreenDriver.h"
+
+#include "Controls.h"
+#include "platform/ProgressBar.h"
+#include "platform/RichTextBox.h"
+#include "search/Form1.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+
+namespace testsupport {
+
+QLineEdit* SearchScreenDriver::searchText() const {
+    return control<QLineEdit>(screen_, QStringLiteral("txtSearchText"));
+}
+
+QRadioButton* SearchScreenDriver::option(const char* name) const {
+    return control<QRadioButton>(screen_, QString::fromLatin1(name));
+}
+
+QComboBox* SearchScreenDriver::suratList() const {
+    return control<QComboBox>(screen_, QStringLiteral("SuratList"));
+}
+
+platform::RichTextBox* SearchScreenDriver::results() const {
+    return control<platform::RichTextBox>(screen_, QStringLiteral("txtResults"));
+}
+
+platform::ProgressBar* SearchScreenDriver::progress() const {
+    return control<platform::ProgressBar>(screen_, QStringLiteral("ProgressBar"));
+}
+
+ui::LabelButton* SearchScreenDriver::button(int index) const {
+    return commandButton(screen_, index);
+}
+
+void SearchScreenDriver::click(int index) const {
+    clickCommand(screen_, index);
+}
+
+void SearchScreenDriver::enterText(const QString& text) const {
+    QLineEdit* edit = searchText();
+    edit->clear();
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+        QTest::keyClicks(edit, text);
+    } else {
+        edit->insert(text);
+    }
+}
+
+void SearchScreenDriver::setQuery(const QString& text, bool caseSensitive, int surat) const {
+    enterText(text);
+    option(caseSensitive ? "optCaseS" : "optCaseI")->click();
+    option(surat == 0 ? "optFullQuran" : "optOnlySurat")->click();
+    suratList()->setCurrentIndex(surat - 1);
+}
+
+void SearchScreenDriver::search(const QString& text, bool caseSensitive, int surat) const {
+    setQuery(text, caseSensitive, surat);
+    click(kSearch);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace platform {
+class ProgressBar;
+class RichTextBox;
+}  // namespace platform
+
+namespace search {
+class Form1;
+}
+
+namespace ui {
+class LabelButton;
+}
+
+namespace testsupport {
+
+// Works a search screen it does not own the way a user works it, each control found by its name.
+class SearchScreenDriver {
+public:
+    enum Command { kSearch = 0, kSave = 1, kMainMenu = 2, kExit = 3 };
+
+    explicit SearchScreenDriver(search::Form1& screen) : screen_(screen) {}
+
+    [[nodiscard]] QLineEdit* searchText() const;
+    [[nodiscard]] QRadioButton* option(const char* name) const;
+    [[nodiscard]] QComboBox* suratList() const;
+    [[nodiscard]] platform::RichTextBox* results() const;
+    [[nodiscard]] platform::ProgressBar* progress() const;
+    [[nodiscard]] ui::LabelButton* button(int index) const;
+
+    // A left click on command index.
+    void click(int index) const;
+    // Replaces the search text: typed when it is ASCII, which is all key clicks carry, else pasted.
+    void enterText(const QString& text) const;
+    // Enters text and picks the case mode and the scope (surat 0: the whole text).
+    void setQuery(const QString& text, bool caseSensitive, int surat = 0) const;
+    // setQuery, then a click on Search.
+    void search(const QString& text, bool caseSensitive, int surat = 0) const;
+
+private:
+    search::Form1& screen_;
+};
+
+}  // namespace testsupport
