@@ -26,7 +26,8 @@ case "$mode" in
 esac
 
 packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev libbenchmark-dev libgif-dev
-          fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev desktop-file-utils appstream)
+          fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev desktop-file-utils appstream
+          lintian)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()

@@ -3,4 +3,4 @@
 # its own and this script only starts it there. It finds that folder relative to itself, so an
 # installed tree works under any prefix, staged or moved.
 here=$(dirname "$(readlink -f "$0")")
-exec "$here/../lib/mirvane/mirvane" "$@"
+exec "$here/../libexec/mirvane/mirvane" "$@"

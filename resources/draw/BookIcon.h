@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QRectF>
+
+#include "Shape.h"
 
 namespace draw {
 
@@ -9,6 +13,12 @@ namespace draw {
 class BookIcon {
 public:
     static QImage render(int size);
+
+    // The design as drawn at size pixels (small sizes get fewer, bolder lines), in the units of
+    // frame().
+    static QList<Shape> shapes(int size);
+    // The square of the design that the picture shows.
+    static QRectF frame();
 };
 
 }  // namespace draw

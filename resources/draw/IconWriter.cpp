@@ -15,6 +15,17 @@ namespace draw {
 
 namespace {
 
+// Qt's icon plugin leaves the padding bits at the end of each row of the transparency mask, the
+// last part of the picture, as it found them in memory; cleared, equal pictures give equal files.
+void clearMaskPadding(QByteArray& picture, int width, int height) {
+    const int stride = (width + 31) / 32 * 4;
+    const qsizetype mask = picture.size() - qsizetype(stride) * height;
+    for (int row = 0; row < height; ++row) {
+        for (int bit = width; bit < stride * 8; ++bit)
+            picture[mask + row * stride + bit / 8] &= char(~(0x80 >> (bit % 8)));
+    }
+}
+
 // The one picture of a 32-bit icon file as Qt's icon plugin writes it; empty if it cannot.
 QByteArray trueColourPicture(const QImage& image) {
     QBuffer buffer;
@@ -27,7 +38,11 @@ QByteArray trueColourPicture(const QImage& image) {
     quint32 offset = 0;
     in.skipRawData(6 + 8);
     in >> size >> offset;
-    return in.status() == QDataStream::Ok ? buffer.data().mid(offset, size) : QByteArray();
+    if (in.status() != QDataStream::Ok)
+        return {};
+    QByteArray picture = buffer.data().mid(offset, size);
+    clearMaskPadding(picture, image.width(), image.height());
+    return picture;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "HandCursor.h"
 #include "Heading.h"
 #include "IconWriter.h"
+#include "SvgWriter.h"
 
 using namespace draw;
 
@@ -67,6 +68,10 @@ int main(int argc, char* argv[]) {
          [](const QString& path) { return BookIcon::render(128).save(path); }},
         {QStringLiteral("mirvane-256.png"),
          [](const QString& path) { return BookIcon::render(256).save(path); }},
+        {QStringLiteral("mirvane.svg"),
+         [](const QString& path) {
+             return SvgWriter::write(path, BookIcon::shapes(256), BookIcon::frame());
+         }},
         {QStringLiteral("hand.cur"),
          [](const QString& path) {
              return CursorWriter::write(path, HandCursor::render(), HandCursor::palette(),

@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
-# Installs a built tree the way a user does, checks that it is complete and starts, then makes the
-# Debian package and checks that it holds the same files and the Qt runtime dependencies.
-# Usage: check-install.sh <build folder> <cmake> <cpack>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs a built tree the way a user does, checks that it is complete, laid out where the
+# file-system hierarchy puts things, and starts; then makes the Debian package and checks its files,
+# dependencies, hardening and lintian's verdict, and that packing again, and building again from a
+# copy of the sources in another folder, give the same bytes.
+# Usage: check-install.sh <build folder> <cmake> <cpack> [<tree test>]
+# A tree test, when given, is a program run with the installed tree's root (the staged usr folder)
+# as its one argument; it must exit 0.
 set -euo pipefail
 build=$1
 cmake=$2
 cpack=$3
+tree_test=${4:-}
+
+cache() {
+    sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"
+}
+source=$(cache CMAKE_HOME_DIRECTORY)
+translation=$(cache MIRVANE_TRANSLATION_DIR)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -15,16 +27,35 @@ fail() {
     failures=$((failures + 1))
 }
 
+# The items that packaging/README.md explains in the list under the heading given, one a line.
+explained() {
+    awk -v heading="## $1" '$0 == heading { inside = 1; next } /^## / { inside = 0 }
+        inside && match($0, /^- `[^`]+`/) { print substr($0, 4, RLENGTH - 4) }' \
+        "$source/packaging/README.md" | sort -u
+}
+
 # Staged under /usr like the package: the launcher must find the program wherever the tree lies.
 DESTDIR=$work/stage "$cmake" --install "$build" --prefix /usr >"$work/install.log"
 root=$work/stage/usr
 
-[ -x "$root/lib/mirvane/mirvane" ] || fail "no program lib/mirvane/mirvane"
-cmp -s "$build/bin/quran.txt" "$root/lib/mirvane/quran.txt" ||
-    fail "lib/mirvane/quran.txt is not the built database"
+[ -x "$root/libexec/mirvane/mirvane" ] || fail "no program libexec/mirvane/mirvane"
 [ -x "$root/bin/mirvane" ] || fail "no launcher bin/mirvane"
+database=$root/share/mirvane/quran.txt
+cmp -s "$build/bin/quran.txt" "$database" || fail "share/mirvane/quran.txt is not the built database"
+# The program looks for the database beside itself; a relative link keeps the tree movable.
+link=$(readlink "$root/libexec/mirvane/quran.txt" || true)
+if [[ -z $link || $link == /* ]] || [ "$(readlink -f "$root/libexec/mirvane/quran.txt")" != "$database" ]; then
+    fail "libexec/mirvane/quran.txt is not a relative link to share/mirvane/quran.txt ('$link')"
+fi
 
-desktop=$root/share/applications/mirvane.desktop
+# The AppStream data, the desktop entry and the program's desktop file name share one id.
+metainfo=$(find "$root/share/metainfo" -name '*.xml')
+id=$(sed -n 's:^ *<id>\(.*\)</id>$:\1:p' "$metainfo")
+[ "$metainfo" = "$root/share/metainfo/$id.metainfo.xml" ] ||
+    fail "the AppStream data is not one file share/metainfo/<its id>.metainfo.xml: $metainfo"
+grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the AppStream data does not launch $id.desktop"
+desktop=$root/share/applications/$id.desktop
 icon=
 if [ -f "$desktop" ]; then
     if command -v desktop-file-validate >/dev/null; then
@@ -38,7 +69,7 @@ if [ -f "$desktop" ]; then
     fi
     icon=$(sed -n 's/^Icon=//p' "$desktop")
 else
-    fail "no desktop entry share/applications/mirvane.desktop"
+    fail "no desktop entry share/applications/$id.desktop"
 fi
 
 # The width and height stand big-endian at bytes 16 to 23 of a PNG.
@@ -55,23 +86,48 @@ for size in 48x48 128x128 256x256; do
         fail "icon $png is $(png_size "$png"), not $size"
     fi
 done
+cmp -s "$source/resources/mirvane.svg" "$root/share/icons/hicolor/scalable/apps/${icon:-mirvane}.svg" ||
+    fail "no scalable icon share/icons/hicolor/scalable/apps/${icon:-mirvane}.svg from resources/"
 
 if command -v appstreamcli >/dev/null; then
-    appstreamcli validate-tree --no-net "$root" >"$work/appstream.log" 2>&1 || {
-        cat "$work/appstream.log" >&2
+    appstreamcli validate-tree --pedantic --no-net --format=yaml "$root" >"$work/appstream.log" 2>&1 ||
         fail "the AppStream data does not validate"
+    sed -n 's/^- tag: //p' "$work/appstream.log" | sort -u >"$work/appstream-hints"
+    diff <(explained AppStream) "$work/appstream-hints" >&2 || {
+        cat "$work/appstream.log" >&2
+        fail "AppStream's hints (>) are not the ones packaging/README.md explains (<)"
     }
 else
     echo "SKIP: appstreamcli (package appstream) is not installed"
 fi
 
 # Every paragraph of the machine-readable copyright file starts with a field; an empty line left
-# in a licence text would start one that does not.
+# in a licence text would start one that does not. Every licence a Files paragraph names has a
+# paragraph of its own, and the translation's stands there as the translation ships it.
 copyright=$root/share/doc/mirvane/copyright
 if [ -f "$copyright" ]; then
     awk 'BEGIN { first = 1 } /^$/ { first = 1; next } first && !/^[A-Za-z-]+:/ { print; bad = 1 }
          { first = 0 } END { exit bad }' "$copyright" >"$work/copyright.log" ||
         fail "copyright: paragraph without a field at: $(head -n1 "$work/copyright.log")"
+    awk 'BEGIN { first = 1 } /^$/ { first = 1; files = 0; next }
+         first && /^Files:/ { files = 1 } files && /^License:/ { named[$2] = 1 }
+         first && /^License:/ { given[$2] = 1 } { first = 0 }
+         END { for (l in named) if (!(l in given)) { print l; bad = 1 } exit bad }' \
+        "$copyright" >"$work/licences.log" ||
+        fail "copyright: no text for the licences $(tr '\n' ' ' <"$work/licences.log")"
+    sed -n '/^Files: \*$/,/^$/s/^License: //p' "$copyright" | grep -qx 'GPL-3+' ||
+        fail "copyright: the program's own files are not under GPL-3+"
+    version=$(sed -n 's/^ *"version": *"\([^"]*\)".*/\1/p' "$translation/package.json" | head -n1)
+    grep -qF "quran-json $version " "$copyright" ||
+        fail "copyright does not name the translation's version $version"
+    awk 'BEGIN { first = 1 } /^$/ { first = 1; inside = 0; next }
+         inside { sub(/^ /, ""); if ($0 != ".") print; next }
+         first && $0 == "License: CC-BY-SA-4.0" { inside = 1 } { first = 0 }' "$copyright" |
+        grep -v '^$' >"$work/licence-given" || true
+    tr -d '\r' <"$translation/LICENSE.txt" | sed 's/\t/    /g; s/ *$//' | grep -v '^$' \
+        >"$work/licence-shipped"
+    cmp -s "$work/licence-shipped" "$work/licence-given" ||
+        fail "copyright: the CC-BY-SA-4.0 text is not the translation's LICENSE.txt"
 else
     fail "no share/doc/mirvane/copyright"
 fi
@@ -103,29 +159,100 @@ wait "$program" || status=$?
 [ "$locked" = yes ] || fail "the installed program did not get past finding its database"
 [ "$failures" -eq 0 ] || cat "$work/run.log" >&2
 
-if "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/deb" >"$work/cpack.log" 2>&1; then
-    deb=$(find "$work/deb" -maxdepth 1 -name '*.deb')
-    [ -n "$deb" ] || {
-        cat "$work/cpack.log" >&2
-        fail "cpack made no .deb"
-        exit 1
+if [ -n "$tree_test" ]; then
+    "$tree_test" "$root" >"$work/tree-test.log" 2>&1 || {
+        cat "$work/tree-test.log" >&2
+        fail "$tree_test failed on the installed tree"
     }
-    [ "$(dpkg-deb -f "$deb" Package)" = mirvane ] || fail "the package is not named mirvane"
-    depends=$(dpkg-deb -f "$deb" Depends)
-    names=$(tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
-    for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-dejavu-core; do
-        grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
-    done
-    dpkg-deb -c "$deb" >"$work/contents"
-    awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' "$work/contents" ||
-        fail "the package holds files not owned by root"
-    awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' "$work/contents" | sort >"$work/deb-files"
-    (cd "$work/stage" && find . ! -type d | sed 's/^\.//' | sort) >"$work/install-files"
-    diff "$work/install-files" "$work/deb-files" >&2 ||
-        fail "the package does not hold the files cmake --install lays out"
-else
-    cat "$work/cpack.log" >&2
+fi
+
+# pack <build folder> <output folder>: makes the package and prints its path.
+pack() {
+    if "$cpack" --config "$1/CPackConfig.cmake" -G DEB -B "$2" >"$2.log" 2>&1; then
+        find "$2" -maxdepth 1 -name '*.deb'
+    else
+        cat "$2.log" >&2
+    fi
+}
+deb=$(pack "$build" "$work/deb")
+if [ -z "$deb" ]; then
     fail "cpack could not make the package"
+    exit 1
+fi
+
+[ "$(dpkg-deb -f "$deb" Package)" = mirvane ] || fail "the package is not named mirvane"
+depends=$(dpkg-deb -f "$deb" Depends)
+names=$(tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-dejavu-core; do
+    grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
+done
+dpkg-deb -c "$deb" >"$work/contents"
+awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' "$work/contents" ||
+    fail "the package holds files not owned by root"
+awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' "$work/contents" | sort >"$work/deb-files"
+(cd "$work/stage" && find . ! -type d | sed 's/^\.//' | sort) >"$work/install-files"
+diff "$work/install-files" "$work/deb-files" >&2 ||
+    fail "the package does not hold the files cmake --install lays out"
+
+# Hardening as dpkg-buildflags asks for it, and no compiler notes left after stripping.
+dpkg-deb -x "$deb" "$work/unpacked"
+readelf -W -d -l -S --dyn-syms "$work/unpacked/usr/libexec/mirvane/mirvane" >"$work/elf"
+while IFS='|' read -r feature pattern; do
+    grep -qE "$pattern" "$work/elf" || fail "the packaged program lacks $feature"
+done <<'EOF'
+BIND_NOW|FLAGS_1.* NOW( |$)
+PIE|FLAGS_1.* PIE( |$)
+RELRO|GNU_RELRO
+the stack protector|__stack_chk_fail
+FORTIFY's checked calls| __[a-z0-9_]+_(chk|2)@
+EOF
+! grep -qE '\] \.comment ' "$work/elf" || fail "the packaged program keeps its .comment section"
+
+if command -v lintian >/dev/null; then
+    { lintian -I -E --pedantic --no-tag-display-limit "$deb" 2>"$work/lintian.err" || true; } |
+        sed -n 's/^[A-Z]: mirvane[^:]*: //p' | sort -u >"$work/lintian-tags"
+    diff <(explained Lintian) "$work/lintian-tags" >&2 || {
+        cat "$work/lintian.err" >&2
+        fail "lintian's tags (>) are not the ones packaging/README.md explains (<)"
+    }
+else
+    echo "SKIP: lintian (package lintian) is not installed"
+fi
+
+# Reproducible: the same build packed again a second later, and a second build of the same sources
+# from a copy in another folder, give the same bytes. cpack dates the package at the last commit;
+# the copy has no history, so it is given that date as a distribution's build would give it, and
+# sources without history get one date for all three.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct 2>/dev/null || true)}
+if [ -z "$epoch" ]; then
+    epoch=$(date +%s)
+    export SOURCE_DATE_EPOCH=$epoch
+fi
+sleep 1
+again=$(pack "$build" "$work/again")
+cmp -s "$deb" "$again" || fail "packing the same build again gives other bytes"
+
+# The generated moc files name the headers by a path relative to the build folder, so the copy's
+# build folder stands where this one stands beside its sources, as a distribution's build would.
+copy=$work/copy
+mkdir -p "$copy/source"
+excluded=(--exclude=./.git --exclude='./build*' --exclude=./node_modules)
+copy_build=$copy/build
+if [[ $build == "$source"/* ]]; then
+    excluded+=(--exclude="./${build#"$source"/}")
+    copy_build=$copy/source/${build#"$source"/}
+fi
+tar -C "$source" "${excluded[@]}" -cf - . | tar -C "$copy/source" -xf -
+if "$cmake" -S "$copy/source" -B "$copy_build" -G "$(cache CMAKE_GENERATOR)" \
+    -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" -DMIRVANE_TRANSLATION_DIR="$translation" \
+    -DMIRVANE_BUILD_TESTS=OFF >"$copy/build.log" 2>&1 &&
+    "$cmake" --build "$copy_build" --parallel "$(nproc)" --target mirvane database \
+        >>"$copy/build.log" 2>&1; then
+    rebuilt=$(SOURCE_DATE_EPOCH=$epoch pack "$copy_build" "$work/rebuilt")
+    cmp -s "$deb" "$rebuilt" || fail "a second build from a copy of the sources packs other bytes"
+else
+    tail -n 30 "$copy/build.log" >&2
+    fail "the copy of the sources did not build"
 fi
 
 [ "$failures" -eq 0 ] && echo "packaging: all checks passed"
