@@ -175,26 +175,28 @@ void Form3::buildCommands() {
     }
 }
 
-bool Form3::load(const Startup& startup) {
+Form3::Start Form3::load(const Startup& startup) {
     lblDescription->setText(kCrLf +
                             u" Move your cursor on any of the menu items to show its description.");
     Module1::SetDatabasePath(platform::hooks().applicationFolder());
     if (!Module1::DatabasePresent()) {
-        return refuse(u"Sorry ! The Quran database is missing." + kCrLf +
-                      u"Please re-download this product from " + credits::kCompanyWeb);
+        return refuse(Start::DatabaseMissing, u"Sorry ! The Quran database is missing." + kCrLf +
+                                                  u"Please re-download this product from " +
+                                                  credits::kCompanyWeb);
     }
     if (startup.anotherCopyRunning()) {
         return refuse(
+            Start::AnotherCopyRunning,
             QStringLiteral("Sorry ! Another instance of this application is already running."));
     }
     Module1::FillSuratNames();
     startup.loadOtherScreens();
-    return true;
+    return Start::Started;
 }
 
-bool Form3::refuse(const QString& message) {
+Form3::Start Form3::refuse(Start why, const QString& message) {
     platform::hooks().messageBox(message, Icon::Critical, QStringLiteral("Error !"));
-    return false;
+    return why;
 }
 
 void Form3::mouseMoveEvent(QMouseEvent*) {

@@ -23,9 +23,10 @@ public:
         std::function<bool()> anotherCopyRunning;
         std::function<void()> loadOtherScreens;
     };
-    // The start-up sequence. False when it refused to go on (the database is missing or another
-    // copy runs), once the user has dismissed the refusal: the program is then to end.
-    [[nodiscard]] bool load(const Startup& startup);
+    enum class Start { Started, DatabaseMissing, AnotherCopyRunning };
+    // The start-up sequence. When it refuses to go on, it returns why once the user has dismissed
+    // the refusal: the program is then to end.
+    [[nodiscard]] Start load(const Startup& startup);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -38,7 +39,7 @@ private:
     void CommandButton_Click(int index);
     void CommandButton_MouseMove(int index);
     void showAbout();
-    bool refuse(const QString& message);
+    static Start refuse(Start why, const QString& message);
 
     std::function<void()> showSearchScreen_;
     std::function<void()> showReaderScreen_;

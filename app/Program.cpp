@@ -2,12 +2,19 @@
 
 #include "Form3.h"
 #include "MakerCredits.h"
+#include "data/Module1.h"
 #include "platform/Hooks.h"
 #include "platform/Text.h"
 #include "reader/Form2.h"
 #include "search/Form1.h"
 
 namespace app {
+
+namespace {
+
+constexpr int kRefused = 1;
+
+}  // namespace
 
 Program::Program(platform::Hooks& hooks) : previousHooks_(platform::setHooks(&hooks)) {
     // A screen closed from its frame would leave the others loaded and hidden: quit instead.
@@ -23,14 +30,20 @@ Program::~Program() {
 void Program::start() {
     form3_ = std::make_unique<Form3>([this] { form1_->showScreen(); },
                                      [this] { form2_->showScreen(); }, [this] { QuitProgram(); });
-    const bool started = form3_->load({
+    const Form3::Start start = form3_->load({
         .anotherCopyRunning =
             [this] { return instanceLock_.heldByAnother(platform::hooks().privateFolder()); },
         .loadOtherScreens = [this] { loadOtherScreens(); },
     });
-    if (!started) {
+    if (start != Form3::Start::Started) {
         form3_.reset();
-        platform::endProgram();
+        // The box is gone once dismissed; a launcher or a script learns from the status and the
+        // line what went wrong and where the database was looked for.
+        platform::endProgram(
+            kRefused, start == Form3::Start::DatabaseMissing
+                          ? u"mirvane: the database " + Module1::DatabasePath + u" is missing"
+                          : QStringLiteral("mirvane: another copy of the program "
+                                           "is already running"));
     }
     form3_->showScreen();
 }

@@ -19,8 +19,9 @@ public:
     virtual void beep() = 0;
     // Lets all pending interface events run, then returns.
     virtual void yield() = 0;
-    // Ends the process at once: no further handler runs and open files are closed.
-    [[noreturn]] virtual void endProgram() = 0;
+    // Ends the process at once with status: no further handler runs and open files are closed.
+    // An errorLine that is not empty is printed first, as one line on standard error.
+    [[noreturn]] virtual void endProgram(int status, const QString& errorLine) = 0;
     // The folder holding the executable, without a trailing separator.
     virtual QString applicationFolder() = 0;
     // A folder that only this user can write, for the single-copy lock and the backups a save
@@ -30,7 +31,7 @@ public:
 
 Hooks& hooks();
 // Ends the program through the hooks; never returns, even should a hook do so.
-[[noreturn]] void endProgram();
+[[noreturn]] void endProgram(int status = 0, const QString& errorLine = {});
 // Installs h (not owned) and returns the hooks it replaces.
 Hooks* setHooks(Hooks* h);
 

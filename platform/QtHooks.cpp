@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace platform {
@@ -35,8 +36,8 @@ Hooks& hooks() {
     return *current;
 }
 
-void endProgram() {
-    hooks().endProgram();
+void endProgram(int status, const QString& errorLine) {
+    hooks().endProgram(status, errorLine);
     std::abort();  // resuming here would let a scan go on after the program ended
 }
 
@@ -68,10 +69,13 @@ void QtHooks::yield() {
     QCoreApplication::processEvents();
 }
 
-void QtHooks::endProgram() {
+void QtHooks::endProgram(int status, const QString& errorLine) {
     closeAllFiles();
+    if (!errorLine.isEmpty()) {
+        std::fputs(qPrintable(errorLine + u'\n'), stderr);
+    }
     // At once: no handler, destructor or pending event of the running scan may run after this.
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
 QString QtHooks::applicationFolder() {

@@ -12,7 +12,7 @@ public:
                          const QString& initialName) override;
     void beep() override;
     void yield() override;
-    [[noreturn]] void endProgram() override;
+    [[noreturn]] void endProgram(int status, const QString& errorLine) override;
     QString applicationFolder() override;
     QString privateFolder() override;
 };

@@ -54,15 +54,21 @@ private slots:
         QTest::addColumn<QString>("database");  // "file", "none" or "folder"
         QTest::addColumn<bool>("anotherRunning");
         QTest::addColumn<Box>("box");
-        QTest::newRow("missing") << "none" << false << kMissing;
-        QTest::newRow("a folder of that name") << "folder" << false << kMissing;
-        QTest::newRow("missing beats another copy") << "none" << true << kMissing;
-        QTest::newRow("another copy running") << "file" << true << kAnother;
+        // What the program prints on standard error as it ends; %1 stands for the database's path.
+        QTest::addColumn<QString>("errorLine");
+        const QString missing = QStringLiteral("mirvane: the database %1 is missing");
+        const QString another =
+            QStringLiteral("mirvane: another copy of the program is already running");
+        QTest::newRow("missing") << "none" << false << kMissing << missing;
+        QTest::newRow("a folder of that name") << "folder" << false << kMissing << missing;
+        QTest::newRow("missing beats another copy") << "none" << true << kMissing << missing;
+        QTest::newRow("another copy running") << "file" << true << kAnother << another;
     }
     void startup_refused() {
         QFETCH(QString, database);
         QFETCH(bool, anotherRunning);
         QFETCH(Box, box);
+        QFETCH(QString, errorLine);
         AppFixture fixture;
         if (database == u"file") {
             fixture.writeDatabase("001.001 x#");
@@ -79,6 +85,8 @@ private slots:
         };
         const auto seen = testsupport::runInChild(fixture.hooks, [&] { fixture.program.start(); });
         QVERIFY(seen.ended);
+        QCOMPARE(seen.exitCode, 1);
+        QCOMPARE(seen.errorLine, errorLine.replace(u"%1"_qs, fixture.databasePath()));
         QCOMPARE(seen.boxes, QList<Box>{box});
         QCOMPARE(seen.notes, (QStringList{QString(), QString()}));  // nothing shown or filled
     }
@@ -127,6 +135,8 @@ private slots:
             }
         });
         QVERIFY(seen.ended);
+        QCOMPARE(seen.exitCode, 0);
+        QCOMPARE(seen.errorLine, QString());
         QCOMPARE(seen.boxes, QList<Box>{kFarewell});
         QCOMPARE(seen.notes,
                  (QStringList{u"Form1 unloaded"_qs, u"Form2 unloaded"_qs, u"Form3 unloaded"_qs}));

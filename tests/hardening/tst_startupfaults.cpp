@@ -16,7 +16,7 @@ namespace {
 
 const QString kRefused =
     QStringLiteral("Error ! | Sorry ! Another instance of this application is already running.");
-const QString kEnded = QStringLiteral("ended (exit code 0)");
+const QString kEnded = QStringLiteral("ended (exit code 1)");
 const QString kStarted = QStringLiteral("started");
 
 }  // namespace

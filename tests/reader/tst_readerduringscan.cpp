@@ -213,7 +213,7 @@ void ReaderDuringScanTest::exitDuringScan() {
     fixture.quitProgram = [] {
         platform::hooks().messageBox(QStringLiteral("Farewell"), platform::Icon::Information,
                                      QStringLiteral("Goodbye"));
-        platform::hooks().endProgram();
+        platform::endProgram();
     };
     hooks.atYield[1] = [&] {
         hooks.notes << QStringLiteral("exit clicked");

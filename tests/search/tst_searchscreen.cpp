@@ -341,7 +341,7 @@ private slots:
         const testsupport::ChildResult seen = testsupport::runInChild(hooks, [&] {
             SearchScreenFixture fixture([&] {
                 platform::hooks().messageBox(farewell.text, farewell.icon, farewell.caption);
-                platform::hooks().endProgram();
+                platform::endProgram();
             });
             hooks.atYield[1] = [&] { fixture.screen.click(3); };
             fixture.screen.search(QStringLiteral("verse"), false);

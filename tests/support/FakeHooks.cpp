@@ -12,10 +12,11 @@ namespace testsupport {
 
 namespace {
 
-void report(const FakeHooks& hooks, bool ended) {
+[[noreturn]] void report(const FakeHooks& hooks, bool ended, int status = 0,
+                         const QString& errorLine = {}) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << ended << hooks.beeps << hooks.notes << qint32(hooks.boxes.size());
+    out << ended << errorLine << hooks.beeps << hooks.notes << qint32(hooks.boxes.size());
     for (const Box& box : hooks.boxes) {
         out << box.text << int(box.icon) << box.caption;
     }
@@ -28,7 +29,7 @@ void report(const FakeHooks& hooks, bool ended) {
         done += n;
     }
     ::close(hooks.reportFd);
-    ::_exit(0);
+    ::_exit(status);
 }
 
 }  // namespace
@@ -60,9 +61,9 @@ void FakeHooks::yield() {
     QCoreApplication::processEvents();
 }
 
-void FakeHooks::endProgram() {
+void FakeHooks::endProgram(int status, const QString& errorLine) {
     if (reportFd >= 0) {
-        report(*this, true);
+        report(*this, true, status, errorLine);
     }
     qFatal("The program ended outside runInChild");
 }
@@ -94,7 +95,7 @@ ChildResult runInChild(FakeHooks& hooks, const std::function<void()>& body) {
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     QDataStream in(bytes);
     qint32 count = 0;
-    in >> result.ended >> result.beeps >> result.notes >> count;
+    in >> result.ended >> result.errorLine >> result.beeps >> result.notes >> count;
     for (qint32 i = 0; i < count; ++i) {
         Box box;
         int icon = 0;

@@ -38,7 +38,7 @@ public:
                          const QString& initialName) override;
     void beep() override { ++beeps; }
     void yield() override;
-    [[noreturn]] void endProgram() override;
+    [[noreturn]] void endProgram(int status, const QString& errorLine) override;
     QString applicationFolder() override { return appFolder; }
     QString privateFolder() override { return privateDir; }
 
@@ -68,6 +68,7 @@ private:
 struct ChildResult {
     bool ended = false;  // endProgram was called (otherwise the body returned)
     int exitCode = -1;
+    QString errorLine;  // what endProgram was to print on standard error
     QList<Box> boxes;
     int beeps = 0;
     QStringList notes;
