@@ -100,12 +100,13 @@ Outcome ProgramDriver::run(QWidget* screen, Action action) {
     return outcome;
 }
 
-Outcome ProgramDriver::searchWholeText(const QString& text) {
-    return run(app.program.searchScreen(), [&] { searchScreen().search(text, false); });
+Outcome ProgramDriver::searchWholeText(const QString& text, bool caseSensitive) {
+    return run(app.program.searchScreen(), [&] { searchScreen().search(text, caseSensitive); });
 }
 
-Outcome ProgramDriver::searchInSurat(const QString& text, int surat) {
-    return run(app.program.searchScreen(), [&] { searchScreen().search(text, false, surat); });
+Outcome ProgramDriver::searchInSurat(const QString& text, int surat, bool caseSensitive) {
+    return run(app.program.searchScreen(),
+               [&] { searchScreen().search(text, caseSensitive, surat); });
 }
 
 Outcome ProgramDriver::showSurat(int surat) {

@@ -21,8 +21,8 @@ public:
     [[nodiscard]] QString databasePath() const { return app.databasePath(); }
     [[nodiscard]] QString folder() const { return app.folder.path(); }
 
-    Outcome searchWholeText(const QString& text);
-    Outcome searchInSurat(const QString& text, int surat);
+    Outcome searchWholeText(const QString& text, bool caseSensitive = false);
+    Outcome searchInSurat(const QString& text, int surat, bool caseSensitive = false);
     Outcome showSurat(int surat);
     Outcome showAyat(int surat, const QString& ayatNo);
     // Saves what the screen of the last request shows, answering the Save dialog with answer.
