@@ -14,6 +14,7 @@ constexpr double kMaxScanRatio = 3;
 constexpr double kMaxSearchTheRatio = 4;
 constexpr double kMaxRecordScanRatio = 2;
 constexpr double kMaxSearchPaintSeconds = 0.150;
+constexpr double kMaxProcessRatio = 3;
 constexpr double kMegabyte = 1e6;
 
 class Checker {
@@ -22,10 +23,12 @@ public:
 
     [[nodiscard]] bool allHeld() const { return allHeld_; }
 
-    void ratio(const std::string& name, double limit) {
+    // The row's ratio counter (x_baseline: against the baseline) at most limit.
+    void ratio(const std::string& name, double limit, const char* counter = "x_baseline",
+               const char* against = "the baseline") {
         if (const RecordingReporter::Row* row = present(name)) {
-            const double ratio = row->counters.at("x_baseline");
-            line(ratio <= limit, name, "%.2fx the baseline (at most %.0fx)", ratio, limit);
+            const double ratio = row->counters.at(counter);
+            line(ratio <= limit, name, "%.2fx %s (at most %.0fx)", ratio, against, limit);
         }
     }
 
@@ -109,6 +112,7 @@ void printTargets(const RecordingReporter& table) {
     check.time(row::kSearchPaintThe, kMaxSearchPaintSeconds);
     check.growth(row::kScaleSearchPaintThe);
     check.memory(row::scaled(row::kPeakRssThe, kScales.back()));
+    check.ratio(row::kProcessSearchThe, kMaxProcessRatio, "x_pipeline", "the shell pipeline");
     std::printf(check.allHeld() ? "All targets hold.\n" : "Some targets miss.\n");
 }
 

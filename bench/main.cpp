@@ -34,6 +34,7 @@ int runBenchmarks(testsupport::FakeHooks& hooks) {
     bench::registerRequestBenchmarks(context);
     bench::registerScreenBenchmarks(context);
     bench::registerScaleBenchmarks(context);
+    bench::registerProcessBenchmarks(context);
 
     bench::RecordingReporter table(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&table);

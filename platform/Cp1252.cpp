@@ -43,6 +43,10 @@ QByteArray encode(QStringView text) {
     char* next = out.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
+        if (unit < 0x80) {  // nearly every character of the translation
+            *next++ = static_cast<char>(unit);
+            continue;
+        }
         const bool pair = QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
                           QChar::isLowSurrogate(text[i + 1].unicode());
         if (pair) {

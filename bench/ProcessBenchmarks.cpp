@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Benchmarks.h"
+#include "ScaledDatabases.h"
+#include "Timing.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+// Runs argv as a process with its standard output into out (a descriptor) and returns its exit
+// status, or -1 when it did not end normally.
+int runProcess(const std::vector<QByteArray>& argv, int out) {
+    std::vector<char*> pointers;
+    for (const QByteArray& argument : argv) {
+        pointers.push_back(const_cast<char*>(argument.constData()));
+    }
+    pointers.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (failed != 0 || ::waitpid(pid, &status, 0) != pid) {
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs argv once with its standard output into a file of its own and returns that output.
+QByteArray outputOf(const std::vector<QByteArray>& argv, int& status) {
+    FILE* file = std::tmpfile();
+    if (file == nullptr) {
+        throw std::runtime_error("no temporary file");
+    }
+    status = runProcess(argv, ::fileno(file));
+    QFile output;
+    output.open(file, QIODevice::ReadOnly);
+    output.seek(0);
+    const QByteArray bytes = output.readAll();
+    std::fclose(file);
+    return bytes;
+}
+
+double secondsOf(const std::vector<QByteArray>& argv, int devNull) {
+    const auto start = std::chrono::steady_clock::now();
+    if (runProcess(argv, devNull) != 0) {
+        throw std::runtime_error("a timed process failed");
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Times command and the pipeline in turn, so that both see the machine at the same speed; check
+// reads the command's output and the pipeline's count once beforehand (an empty answer: right).
+void registerAgainstPipeline(
+    const char* name, const std::vector<QByteArray>& command,
+    const std::vector<QByteArray>& pipeline,
+    const std::function<QString(benchmark::State&, const QByteArray&, const QByteArray&)>& check) {
+    benchmark::RegisterBenchmark(
+        name,
+        [=](benchmark::State& state) {
+            int commandStatus = -1;
+            int pipelineStatus = -1;
+            const QByteArray printed = outputOf(command, commandStatus);
+            const QByteArray counted = outputOf(pipeline, pipelineStatus).trimmed();
+            const QString problem = commandStatus != 0 || pipelineStatus != 0
+                                        ? QStringLiteral("a process failed")
+                                        : check(state, printed, counted);
+            if (!problem.isEmpty()) {
+                state.SkipWithError(problem.toStdString().c_str());
+                return;
+            }
+            const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+            std::vector<double> times;
+            std::vector<double> pipelines;
+            for (auto _ : state) {
+                const double took = secondsOf(command, devNull);
+                state.SetIterationTime(took);
+                times.push_back(took);
+                pipelines.push_back(secondsOf(pipeline, devNull));
+            }
+            ::close(devNull);
+            const double alongside = median(pipelines);
+            state.counters["pipeline_ms"] = alongside * 1e3;
+            state.counters["x_pipeline"] = median(times) / alongside;
+        })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+void registerProcessBenchmarks(const BenchContext& context) {
+    const QByteArray program =
+        QFile::encodeName(QCoreApplication::applicationDirPath()) + "/mirvane";
+    const QByteArray database = QFile::encodeName(context.databases.realPath());
+    // What a user would type instead: every record on a line of its own, the lines holding "the"
+    // in any case counted. The shell's own start is part of it, as it is for the user.
+    const std::vector<QByteArray> pipeline{"/bin/sh", "-c",
+                                           "tr '#' '\\n' < \"$0\" | grep -c -i -F the", database};
+    registerAgainstPipeline(
+        row::kProcessSearchThe, {program, "--search", "the"}, pipeline,
+        [](benchmark::State& state, const QByteArray& printed, const QByteArray& counted) {
+            // Each record the search prints follows a blank line.
+            const qsizetype records = printed.count("\r\n\r\n");
+            state.counters["records"] = static_cast<double>(records);
+            return records > 0 && QByteArray::number(records) == counted
+                       ? QString()
+                       : QStringLiteral("the program and the pipeline find other records");
+        });
+    // The program's start and end alone, nearly all of it the loading of the Qt libraries.
+    registerAgainstPipeline("process/version_vs_pipeline", {program, "--version"}, pipeline,
+                            [](benchmark::State&, const QByteArray& printed, const QByteArray&) {
+                                return printed.startsWith("mirvane ")
+                                           ? QString()
+                                           : QStringLiteral("--version printed nothing");
+                            });
+}
+
+}  // namespace bench
