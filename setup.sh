@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets Mirvane up on Debian 12 and then starts it, or runs the test suite:
 #   ./setup.sh         install what is missing, build, make the database, start the program
 #   ./setup.sh test    the same set-up, then the whole test suite (offscreen, no display needed),
@@ -11,7 +12,7 @@ mode=${1:-run}
 build=build
 
 usage() {
-    sed -n '2,/^# Running/s/^# \{0,1\}//p' "$0"
+    sed -n '3,/^# Running/s/^# \{0,1\}//p' "$0"
 }
 case "$mode" in
     run | test) ;;

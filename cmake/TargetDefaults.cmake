@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every target of ours builds warning-clean with the same flags, in the program's build and in the
 # fuzz project alike.
 function(mirvane_target_defaults target)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The translation the default database and the package's copyright are made from: the npm package
 # quran-json where `npm ci` puts it, or an unpacked copy of that package. Without it the program
 # and the tests that need no real database still build; MIRVANE_HAVE_TRANSLATION tells the rest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converts any input as quran-json and writes each database it accepts over the previous one, as
 // quranconv does. An input gives either a well-formed database or a refusal that says why, and the
 // file on disk is always one whole database, with no temporary file left beside it.

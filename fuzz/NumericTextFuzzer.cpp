@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds isNumeric and format000 any text, and the same whole number written in every accepted form.
 #include "platform/Text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scans the input as a database file and checks that ScanRecords delivers exactly the records of a
 // plain split on "#": the tail after the last "#" dropped, every byte decoded to one character.
 #include "data/RecordScan.h"

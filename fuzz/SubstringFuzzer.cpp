@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds SubstringFinder a search text and a text to search, and holds it to Qt's own search with
 // the same letter-case rule.
 #include "platform/SubstringFinder.h"

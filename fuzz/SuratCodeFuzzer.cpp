@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks GetSuratCode on any text: the first three characters once the U+0020 spaces at both ends
 // are gone, or all of them when fewer remain.
 #include "data/Module1.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer:
 #   fuzz/build.sh <build-dir>
 # The first run configures the folder; later runs only rebuild what changed. Runs on the same

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets if needed, then replays each one's seed corpus once (no fuzzing):
 #   fuzz/run-corpus.sh <build-dir> [target...]      (all targets when none is named)
 # Fails on the first target that crashes, trips a sanitizer or breaks one of its checks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // drawresources <output folder>: draws the program's pictures and writes them into the folder.
 
 #include <QDir>

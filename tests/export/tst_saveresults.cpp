@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeHooks.h"
 #include "Fixture.h"
 #include "export/SaveResults.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Malformed, huge and vanishing databases, run through the real screens: every request gives
 // exactly its usual boxes and texts, and none crashes, hangs or holds more than it reads.
 #include "BoxText.h"

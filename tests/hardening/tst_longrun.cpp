@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long run in one process: a thousand requests of every kind, in turn on both screens, with
 // saves between them. Each request gives every time what it gave the first time, and the run
 // keeps neither memory nor files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving under faults through the real screens: every save either says it saved or says clearly
 // that it could not and why, the program goes on, and a failed save never harms a file already
 // there. A save over a file keeps what the user knows of it (its links, owner, group, permissions),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up under faults: a lock left by a killed copy, copies started together, and a lock that
 // cannot be taken. Each copy of the program runs in a process of its own.
 #include "AppFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed command line, run as a user runs it: without a display, with a runtime folder and
 // home of the test's own. Each request's standard output is compared with the file that saving
 // the same request from its screen writes, the screens worked in this process over the same

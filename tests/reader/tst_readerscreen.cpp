@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoxText.h"
 #include "Controls.h"
 #include "FakeHooks.h"

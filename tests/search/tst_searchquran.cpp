@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search screen on the real database beside the program, checked against a plain reading of
 // that file through the system's own Windows-1252 converter.
 #include "BoxText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search screen: how it opens, its checks, its busy guard, its failures and the marking of
 // hits.
 #include "BoxText.h"

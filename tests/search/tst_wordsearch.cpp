@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word search as the user runs it from the search screen, against small databases that each
 // show one rule: what matches, what the result text holds, the closing message and the progress.
 #include "BoxText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders each screen of the real program, offscreen, after a typical request:
 //   QT_QPA_PLATFORM=offscreen build/bin/mirvane-screenshots docs
 #include "Controls.h"
