@@ -114,41 +114,35 @@ void ReaderScreenTest::focusOrder() {
 }
 
 void ReaderScreenTest::layout_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-    const auto row = [](const char* name, int left, int top, int width, int height) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height);
-    };
-    row("Shape2", 240, 480, 2655, 6855);
-    row("Label2", 360, 840, 2055, 255);
-    row("SuratList", 360, 1200, 2415, 2010);
-    row("Label3", 360, 4440, 2055, 255);
-    row("Label4", 360, 4815, 855, 255);
-    row("AyatNo", 1320, 4800, 1095, 375);
-    row("Label5", 360, 5295, 1215, 255);
-    row("SuratList1", 1320, 5280, 1455, 315);
-    row("lblSuratDescription", 4800, 120, 5655, 255);
-    row("txtResults", 3000, 480, 7455, 6855);
-    row("CommandButton_0", 480, 3420, 1695, 255);
-    row("Shape_0", 480, 3360, 1695, 375);
-    row("CommandButton_1", 480, 5940, 1695, 255);
-    row("Shape_1", 480, 5880, 1695, 375);
-    row("CommandButton_2", 1800, 7635, 2655, 255);
-    row("Shape_2", 1800, 7575, 2655, 375);
-    row("CommandButton_3", 4800, 7620, 2295, 255);
-    row("Shape_3", 4800, 7560, 2295, 375);
-    row("CommandButton_4", 7440, 7620, 1575, 255);
-    row("Shape_4", 7440, 7560, 1575, 375);
+    testsupport::addPlaceColumns();
+    using testsupport::addPlace;
+    addPlace("Shape2", 240, 480, 2655, 6855);
+    addPlace("Label2", 360, 840, 2055, 255);
+    addPlace("SuratList", 360, 1200, 2415, 2010);
+    addPlace("Label3", 360, 4440, 2055, 255);
+    addPlace("Label4", 360, 4815, 855, 255);
+    addPlace("AyatNo", 1320, 4800, 1095, 375);
+    addPlace("Label5", 360, 5295, 1215, 255);
+    addPlace("SuratList1", 1320, 5280, 1455, 315);
+    addPlace("lblSuratDescription", 4800, 120, 5655, 255);
+    addPlace("txtResults", 3000, 480, 7455, 6855);
+    addPlace("CommandButton_0", 480, 3420, 1695, 255);
+    addPlace("Shape_0", 480, 3360, 1695, 375);
+    addPlace("CommandButton_1", 480, 5940, 1695, 255);
+    addPlace("Shape_1", 480, 5880, 1695, 375);
+    addPlace("CommandButton_2", 1800, 7635, 2655, 255);
+    addPlace("Shape_2", 1800, 7575, 2655, 375);
+    addPlace("CommandButton_3", 4800, 7620, 2295, 255);
+    addPlace("Shape_3", 4800, 7560, 2295, 375);
+    addPlace("CommandButton_4", 7440, 7620, 1575, 255);
+    addPlace("Shape_4", 7440, 7560, 1575, 375);
 }
 
 void ReaderScreenTest::layout() {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
     ReaderFixture fixture(kSmall);
-    const auto* widget = fixture.form.findChild<QWidget*>(name);
-    QVERIFY(widget != nullptr);
-    QCOMPARE(widget->geometry(),
-             ui::twipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
+    QVERIFY(testsupport::placedAt(fixture.form, name, twips));
 }
 
 void ReaderScreenTest::look() {

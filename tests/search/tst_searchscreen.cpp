@@ -2,6 +2,7 @@
 // The search screen: how it opens, its checks, its busy guard, its failures and the marking of
 // hits.
 #include "BoxText.h"
+#include "Controls.h"
 #include "Fixture.h"
 #include "SearchFixtures.h"
 #include "SearchScreenFixture.h"
@@ -195,31 +196,28 @@ private slots:
     }
 
     void placesEveryControl_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("twips");
-        const auto row = [](const char* name, int l, int t, int w, int h) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QRect(l, t, w, h);
-        };
-        row("Label2", 360, 600, 1815, 255);
-        row("txtSearchText", 2280, 540, 5775, 375);
-        row("CommandButton_0", 8520, 600, 1695, 255);
-        row("Shape_0", 8520, 540, 1695, 375);
-        row("optCaseS", 2280, 960, 2295, 255);
-        row("optCaseI", 5040, 960, 2655, 255);
-        row("Label1", 360, 1320, 1455, 255);
-        row("Frame1", 360, 1680, 3615, 855);
-        row("optOnlySurat", 0, 30, 1215, 255);
-        row("SuratList", 1200, 0, 2415, 315);
-        row("optFullQuran", 0, 480, 2535, 255);
-        row("Label7", 360, 2790, 1455, 255);
-        row("CommandButton_1", 3480, 2700, 2415, 255);
-        row("Shape_1", 3480, 2640, 2415, 375);
-        row("CommandButton_2", 6120, 2700, 2295, 255);
-        row("Shape_2", 6120, 2640, 2295, 375);
-        row("CommandButton_3", 8640, 2700, 1695, 255);
-        row("Shape_3", 8640, 2640, 1695, 375);
-        row("txtResults", 360, 3120, 9975, 4455);
-        row("ProgressBar", 360, 7560, 9975, 255);
+        testsupport::addPlaceColumns();
+        using testsupport::addPlace;
+        addPlace("Label2", 360, 600, 1815, 255);
+        addPlace("txtSearchText", 2280, 540, 5775, 375);
+        addPlace("CommandButton_0", 8520, 600, 1695, 255);
+        addPlace("Shape_0", 8520, 540, 1695, 375);
+        addPlace("optCaseS", 2280, 960, 2295, 255);
+        addPlace("optCaseI", 5040, 960, 2655, 255);
+        addPlace("Label1", 360, 1320, 1455, 255);
+        addPlace("Frame1", 360, 1680, 3615, 855);
+        addPlace("optOnlySurat", 0, 30, 1215, 255);
+        addPlace("SuratList", 1200, 0, 2415, 315);
+        addPlace("optFullQuran", 0, 480, 2535, 255);
+        addPlace("Label7", 360, 2790, 1455, 255);
+        addPlace("CommandButton_1", 3480, 2700, 2415, 255);
+        addPlace("Shape_1", 3480, 2640, 2415, 375);
+        addPlace("CommandButton_2", 6120, 2700, 2295, 255);
+        addPlace("Shape_2", 6120, 2640, 2295, 375);
+        addPlace("CommandButton_3", 8640, 2700, 1695, 255);
+        addPlace("Shape_3", 8640, 2640, 1695, 375);
+        addPlace("txtResults", 360, 3120, 9975, 4455);
+        addPlace("ProgressBar", 360, 7560, 9975, 255);
     }
 
     void placesEveryControl() {
@@ -228,17 +226,14 @@ private slots:
         testsupport::FakeHooks hooks;
         SearchScreenFixture fixture;
         fixture.form.showScreen();
-        auto* control = fixture.form.findChild<QWidget*>(name);
-        QVERIFY(control);
-        const QRect designed = ui::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
-        QCOMPARE(control->geometry(), designed);
+        QVERIFY(testsupport::placedAt(fixture.form, name, twips));
         // Resizing the window lays nothing out again.
         fixture.form.resize(fixture.form.size() * 3 / 2);
         QCoreApplication::processEvents();
-        QCOMPARE(control->geometry(), designed);
+        QVERIFY(testsupport::placedAt(fixture.form, name, twips));
         fixture.form.resize(fixture.form.size() / 2);
         QCoreApplication::processEvents();
-        QCOMPARE(control->geometry(), designed);
+        QVERIFY(testsupport::placedAt(fixture.form, name, twips));
     }
 
     void refusesIncompleteInput_data() {

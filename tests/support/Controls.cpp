@@ -2,6 +2,7 @@
 #include "Controls.h"
 
 #include "ui/LabelButton.h"
+#include "ui/Twips.h"
 
 #include <QTest>
 
@@ -17,6 +18,26 @@ ui::LabelButton* commandButton(const QWidget& screen, int index) {
 
 void clickCommand(const QWidget& screen, int index) {
     QTest::mouseClick(commandButton(screen, index), Qt::LeftButton);
+}
+
+void addPlaceColumns() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+}
+
+void addPlace(const char* name, int left, int top, int width, int height) {
+    QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height);
+}
+
+bool placedAt(const QWidget& screen, const QString& name, const QRect& twips) {
+    const QRect designed = ui::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+    const QRect seen = control(screen, name)->geometry();
+    if (seen != designed) {
+        qWarning("%s stands at %d,%d %dx%d, not at %d,%d %dx%d", qPrintable(name), seen.x(),
+                 seen.y(), seen.width(), seen.height(), designed.x(), designed.y(),
+                 designed.width(), designed.height());
+    }
+    return seen == designed;
 }
 
 }  // namespace testsupport

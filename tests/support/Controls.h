@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -26,6 +27,13 @@ template <typename Control = QWidget>
 [[nodiscard]] ui::LabelButton* commandButton(const QWidget& screen, int index);
 // A left click on that caption, as the user makes it.
 void clickCommand(const QWidget& screen, int index);
+
+// Adds the columns of a table of control places: the control's "name" and its place in "twips".
+void addPlaceColumns();
+// Adds a row to that table: control name placed at left, top, width, height in twips.
+void addPlace(const char* name, int left, int top, int width, int height);
+// Whether control name of screen stands at twips; a failure names what was seen.
+[[nodiscard]] bool placedAt(const QWidget& screen, const QString& name, const QRect& twips);
 
 // The main menu's commands; the other screens' are their drivers'.
 enum MainMenuCommand { kOpenSearch = 0, kOpenReader = 1, kAbout = 2, kQuit = 3 };
