@@ -8,9 +8,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using platform::Icon;
 
-// The real message box, as the user sees it: opened by QtHooks, read and dismissed from a timer.
+// The real hooks: the message box as the user sees it, opened by QtHooks, read and dismissed from
+// a timer; and the end of the program.
 class MessageBoxTest : public QObject {
     Q_OBJECT
 
@@ -66,6 +70,41 @@ private slots:
         QCOMPARE(seen.icon,
                  icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information);
         QCOMPARE(seen.caption, QStringLiteral("Caption <u>!</u>"));
+    }
+
+    void endProgram_printsTheLineThenEndsWithTheStatus_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QByteArray>("printed");
+        QTest::newRow("quit") << 0 << QString() << QByteArray();
+        QTest::newRow("refusal") << 1 << "mirvane: the database /a b/quran.txt is missing"
+                                 << QByteArray("mirvane: the database /a b/quran.txt is missing\n");
+    }
+    // In a child process, whose standard error the test reads.
+    void endProgram_printsTheLineThenEndsWithTheStatus() {
+        QFETCH(int, status);
+        QFETCH(QString, line);
+        QFETCH(QByteArray, printed);
+        int fds[2];
+        QVERIFY(::pipe(fds) == 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::dup2(fds[1], STDERR_FILENO);
+            ::close(fds[0]);
+            platform::QtHooks().endProgram(status, line);
+        }
+        ::close(fds[1]);
+        QByteArray seen;
+        char chunk[256];
+        for (ssize_t n; (n = ::read(fds[0], chunk, sizeof chunk)) > 0;) {
+            seen.append(chunk, n);
+        }
+        ::close(fds[0]);
+        int ended = 0;
+        QCOMPARE(::waitpid(pid, &ended, 0), pid);
+        QVERIFY(WIFEXITED(ended));
+        QCOMPARE(WEXITSTATUS(ended), status);
+        QCOMPARE(seen, printed);
     }
 };
 
