@@ -2,14 +2,15 @@
 #include "CommandLine.h"
 
 #include "HeadlessRequest.h"
-#include "Program.h"
-#include "platform/Hooks.h"
-#include "ui/Look.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
 
+#include <unistd.h>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace app {
 
@@ -92,33 +93,32 @@ bool displayReachable() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-int runScreens(int argc, char* argv[]) {
+// The screens are a program of their own beside this one, so that the command line loads Qt's
+// core alone and the requests that need no window start several times faster.
+int runScreens(const char* startedAs) {
     if (!displayReachable()) {
         print(stderr, QStringLiteral("mirvane: there is no display to open the window on (neither "
                                      "DISPLAY nor WAYLAND_DISPLAY is set)\n"));
         return 1;
     }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Mirvane"));
-    QApplication::setDesktopFileName(QStringLiteral("example.mirvane.Mirvane"));
-    QApplication::setWindowIcon(ui::look::windowIcon());
-    Program program(platform::hooks());  // the real dialogs, beep and process
-    program.start();
-    return QApplication::exec();
+    const QByteArray screens =
+        QFile::encodeName(QCoreApplication::applicationDirPath() + u"/mirvane-screens");
+    char* const arguments[] = {const_cast<char*>(startedAs), nullptr};
+    ::execv(screens.constData(), arguments);
+    print(stderr, u"mirvane: cannot start " + QFile::decodeName(screens) + u": " +
+                      QString::fromLocal8Bit(std::strerror(errno)) + u'\n');
+    return 1;
 }
 
 }  // namespace
 
 int runCommandLine(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    if (arguments.size() <= 1) {
-        return runScreens(argc, argv);
-    }
-    // Everything else runs without a display: a plain application object names the program.
+    // Nothing here needs a display: a plain application object names the program and its folder.
     QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() <= 1) {
+        return runScreens(argv[0]);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("mirvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MIRVANE_VERSION));
     QCommandLineParser parser;

@@ -3,8 +3,9 @@
 
 namespace app {
 
-// The program's command line: no arguments opens the screens; --help, --version and the headless
-// requests (--search, --show) need no display. Returns the exit status.
+// The program's command line: with no arguments it becomes the screens' program (mirvane-screens,
+// beside it) when there is a display; --help, --version and the headless requests (--search,
+// --show) need none. Returns the exit status.
 int runCommandLine(int argc, char* argv[]);
 
 }  // namespace app

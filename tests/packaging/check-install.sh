@@ -39,6 +39,12 @@ DESTDIR=$work/stage "$cmake" --install "$build" --prefix /usr >"$work/install.lo
 root=$work/stage/usr
 
 [ -x "$root/libexec/mirvane/mirvane" ] || fail "no program libexec/mirvane/mirvane"
+[ -x "$root/libexec/mirvane/mirvane-screens" ] || fail "no program libexec/mirvane/mirvane-screens"
+# The command line answers without a window, and starts in a fraction of the time, because the
+# command loads Qt's core alone; the screens' program loads the rest.
+if readelf -d "$root/libexec/mirvane/mirvane" | grep -E 'NEEDED.*libQt6(Gui|Widgets)'; then
+    fail "the command libexec/mirvane/mirvane loads Qt Gui or Qt Widgets"
+fi
 [ -x "$root/bin/mirvane" ] || fail "no launcher bin/mirvane"
 database=$root/share/mirvane/quran.txt
 cmp -s "$build/bin/quran.txt" "$database" || fail "share/mirvane/quran.txt is not the built database"
@@ -196,17 +202,19 @@ diff "$work/install-files" "$work/deb-files" >&2 ||
 
 # Hardening as dpkg-buildflags asks for it, and no compiler notes left after stripping.
 dpkg-deb -x "$deb" "$work/unpacked"
-readelf -W -d -l -S --dyn-syms "$work/unpacked/usr/libexec/mirvane/mirvane" >"$work/elf"
-while IFS='|' read -r feature pattern; do
-    grep -qE "$pattern" "$work/elf" || fail "the packaged program lacks $feature"
-done <<'EOF'
+for program in mirvane mirvane-screens; do
+    readelf -W -d -l -S --dyn-syms "$work/unpacked/usr/libexec/mirvane/$program" >"$work/elf"
+    while IFS='|' read -r feature pattern; do
+        grep -qE "$pattern" "$work/elf" || fail "the packaged $program lacks $feature"
+    done <<'EOF'
 BIND_NOW|FLAGS_1.* NOW( |$)
 PIE|FLAGS_1.* PIE( |$)
 RELRO|GNU_RELRO
 the stack protector|__stack_chk_fail
 FORTIFY's checked calls| __[a-z0-9_]+_(chk|2)@
 EOF
-! grep -qE '\] \.comment ' "$work/elf" || fail "the packaged program keeps its .comment section"
+    ! grep -qE '\] \.comment ' "$work/elf" || fail "the packaged $program keeps its .comment section"
+done
 
 if command -v lintian >/dev/null; then
     { lintian -I -E --pedantic --no-tag-display-limit "$deb" 2>"$work/lintian.err" || true; } |
@@ -246,7 +254,7 @@ tar -C "$source" "${excluded[@]}" -cf - . | tar -C "$copy/source" -xf -
 if "$cmake" -S "$copy/source" -B "$copy_build" -G "$(cache CMAKE_GENERATOR)" \
     -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" -DMIRVANE_TRANSLATION_DIR="$translation" \
     -DMIRVANE_BUILD_TESTS=OFF >"$copy/build.log" 2>&1 &&
-    "$cmake" --build "$copy_build" --parallel "$(nproc)" --target mirvane database \
+    "$cmake" --build "$copy_build" --parallel "$(nproc)" --target mirvane mirvane-screens database \
         >>"$copy/build.log" 2>&1; then
     rebuilt=$(SOURCE_DATE_EPOCH=$epoch pack "$copy_build" "$work/rebuilt")
     cmp -s "$deb" "$rebuilt" || fail "a second build from a copy of the sources packs other bytes"

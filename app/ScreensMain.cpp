@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's screens, started by the command with no arguments.
+#include "Program.h"
+#include "platform/QtHooks.h"
+#include "ui/Look.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Mirvane"));
+    QApplication::setDesktopFileName(QStringLiteral("example.mirvane.Mirvane"));
+    QApplication::setWindowIcon(ui::look::windowIcon());
+    platform::QtHooks hooks;  // the real dialogs and beep
+    app::Program program(hooks);
+    program.start();
+    return QApplication::exec();
+}
