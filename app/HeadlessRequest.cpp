@@ -30,7 +30,7 @@ void tellFailure(const QString& line) {
 HeadlessRequest::Status run(const std::function<std::optional<QString>()>& scan) {
     Module1::SetDatabasePath(platform::hooks().applicationFolder());
     if (!Module1::DatabasePresent()) {
-        tellFailure(u"the database " + Module1::DatabasePath + u" is missing");
+        tellFailure(Module1::DatabaseMissing());
         return HeadlessRequest::kFailed;
     }
     Module1::FillSuratNames();

@@ -40,11 +40,10 @@ void Program::start() {
         form3_.reset();
         // The box is gone once dismissed; a launcher or a script learns from the status and the
         // line what went wrong and where the database was looked for.
-        platform::endProgram(
-            kRefused, start == Form3::Start::DatabaseMissing
-                          ? u"mirvane: the database " + Module1::DatabasePath + u" is missing"
-                          : QStringLiteral("mirvane: another copy of the program "
-                                           "is already running"));
+        platform::endProgram(kRefused, start == Form3::Start::DatabaseMissing
+                                           ? u"mirvane: " + Module1::DatabaseMissing()
+                                           : QStringLiteral("mirvane: another copy of the program "
+                                                            "is already running"));
     }
     form3_->showScreen();
 }

@@ -21,6 +21,10 @@ bool DatabasePresent() {
     return info.isFile() && !info.isHidden();
 }
 
+QString DatabaseMissing() {
+    return u"the database " + DatabasePath + u" is missing";
+}
+
 void FillSuratNames() {
     for (std::size_t i = 1; i <= data::kSuratEntries.size(); ++i) {
         SuratNames[i] = data::kSuratEntries[i - 1].toString();

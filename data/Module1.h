@@ -18,6 +18,8 @@ void SetDatabasePath(const QString& applicationFolder);
 // The presence test: an ordinary file stands at DatabasePath (not a folder, pipe, device or hidden
 // file).
 [[nodiscard]] bool DatabasePresent();
+// What the command line says when it is not: "the database <DatabasePath> is missing".
+[[nodiscard]] QString DatabaseMissing();
 
 // Fills SuratNames(1..114) in ascending order from the catalogue.
 void FillSuratNames();

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <utility>
 
 namespace platform {
 
@@ -23,65 +24,50 @@ bool isOwnRegularFile(int fd) {
 
 // Reopens the file behind fd for reading, restoring the owner's read bit when it was taken away:
 // a lock file the user can no longer open would otherwise let two copies run.
-int reopenReadable(int fd) {
+FileDescriptor reopenReadable(int fd) {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    int readable = ::open(self.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (readable < 0 && errno == EACCES && ::chmod(self.constData(), 0600) == 0) {
-        readable = ::open(self.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    FileDescriptor readable(::open(self.constData(), kReadFlags));
+    if (!readable.isOpen() && errno == EACCES && ::chmod(self.constData(), 0600) == 0) {
+        readable = FileDescriptor(::open(self.constData(), kReadFlags));
     }
     return readable;
 }
 
-// A descriptor that may be locked, or -1. The file is checked on the descriptor itself (fstat),
+// A descriptor that may be locked, or none. The file is checked on the descriptor itself (fstat),
 // so nothing swapped in between a check and the open is ever taken for it.
-int openLockFile(const QByteArray& name) {
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | kOpenFlags, 0600);
-    if (fd >= 0) {
-        if (isOwnRegularFile(fd)) {
-            return fd;
-        }
-        ::close(fd);
-        return -1;
+FileDescriptor openLockFile(const QByteArray& name) {
+    FileDescriptor file(::open(name.constData(), O_RDWR | O_CREAT | kOpenFlags, 0600));
+    if (file.isOpen()) {
+        return isOwnRegularFile(file.get()) ? std::move(file) : FileDescriptor();
     }
     if (errno != EACCES) {
-        return -1;
+        return {};
     }
     // Present but not writable: look at it without opening it for reading or writing first.
-    const int path = ::open(name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (path < 0) {
-        return -1;
-    }
-    const int readable = isOwnRegularFile(path) ? reopenReadable(path) : -1;
-    ::close(path);
-    return readable;
+    const FileDescriptor path(::open(name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    return path.isOpen() && isOwnRegularFile(path.get()) ? reopenReadable(path.get())
+                                                         : FileDescriptor();
 }
 
 }  // namespace
-
-InstanceLock::~InstanceLock() {
-    if (fd_ >= 0) {
-        ::close(fd_);  // closing drops the lock
-    }
-}
 
 QString InstanceLock::fileIn(const QString& folder) {
     return folder + QStringLiteral("/mirvane.lock");
 }
 
 bool InstanceLock::heldByAnother(const QString& folder) {
-    if (fd_ >= 0 || folder.isEmpty()) {
+    if (lock_.isOpen() || folder.isEmpty()) {
         return false;
     }
-    const int fd = openLockFile(QFile::encodeName(fileIn(folder)));
-    if (fd < 0) {
+    FileDescriptor file = openLockFile(QFile::encodeName(fileIn(folder)));
+    if (!file.isOpen()) {
         return false;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool held = errno == EWOULDBLOCK;
-        ::close(fd);
-        return held;
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+        return errno == EWOULDBLOCK;
     }
-    fd_ = fd;
+    lock_ = std::move(file);  // held until this goes: closing drops the lock
     return false;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FileDescriptor.h"
+
 #include <QString>
 
 namespace platform {
@@ -11,7 +13,6 @@ namespace platform {
 class InstanceLock {
 public:
     InstanceLock() = default;
-    ~InstanceLock();
     Q_DISABLE_COPY_MOVE(InstanceLock)
 
     // True only when another copy really holds the lock in folder. Otherwise this object now holds
@@ -23,7 +24,7 @@ public:
     [[nodiscard]] static QString fileIn(const QString& folder);
 
 private:
-    int fd_ = -1;
+    FileDescriptor lock_;
 };
 
 }  // namespace platform
