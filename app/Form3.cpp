@@ -23,7 +23,7 @@ using platform::Icon;
 using platform::text::kCrLf;
 using namespace ui::look;
 
-enum CommandIndex { kSearch = 0, kView = 1, kAbout = 2, kQuit = 3 };
+using enum Form3::CommandIndex;
 
 constexpr ui::Command kCommands[] = {
     {kSearch, u"Search in Holy Quran", 600, 2880, 3135, {}},

@@ -15,6 +15,9 @@ class Form3 : public platform::Screen {
     Q_OBJECT
 
 public:
+    // The indexes of the screen's commands, as its click handler and its keys give them.
+    enum CommandIndex { kSearch = 0, kView = 1, kAbout = 2, kQuit = 3 };
+
     // Each command runs after this screen has hidden itself, Quit apart.
     Form3(std::function<void()> showSearchScreen, std::function<void()> showReaderScreen,
           std::function<void()> quitProgram, QWidget* parent = nullptr);

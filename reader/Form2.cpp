@@ -35,7 +35,7 @@ using platform::Icon;
 using platform::text::kCrLf;
 using platform::text::kQuote;
 
-enum CommandIndex { kViewSurat = 0, kViewAyat = 1, kSave = 2, kGotoMainScreen = 3, kExit = 4 };
+using enum Form2::CommandIndex;
 
 constexpr ui::Command kCommands[] = {
     {kViewSurat, u"View", 480, 3360, 1695, u"Show the whole surat selected in the list above"},

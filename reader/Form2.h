@@ -23,6 +23,9 @@ class Form2 : public platform::Screen {
     Q_OBJECT
 
 public:
+    // The indexes of the screen's commands, as its click handler and its keys give them.
+    enum CommandIndex { kViewSurat = 0, kViewAyat = 1, kSave = 2, kGotoMainScreen = 3, kExit = 4 };
+
     // gotoMainScreen runs after this screen has hidden itself; quitProgram is the Exit command.
     Form2(std::function<void()> gotoMainScreen, std::function<void()> quitProgram,
           QWidget* parent = nullptr);

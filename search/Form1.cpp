@@ -36,7 +36,7 @@ namespace {
 using platform::Icon;
 namespace look = ui::look;
 
-enum CommandIndex { kSearch = 0, kSave = 1, kGotoMainScreen = 2, kExit = 3 };
+using enum Form1::CommandIndex;
 
 constexpr ui::Command kCommands[] = {
     {kSearch, u"Search", 8520, 540, 1695, u"Click here to start searching the word."},

@@ -25,6 +25,9 @@ class Form1 : public platform::Screen {
     Q_OBJECT
 
 public:
+    // The indexes of the screen's commands, as its click handler and its keys give them.
+    enum CommandIndex { kSearch = 0, kSave = 1, kGotoMainScreen = 2, kExit = 3 };
+
     // gotoMainScreen runs after this screen has hidden itself; quitProgram is the Exit command.
     Form1(std::function<void()> gotoMainScreen, std::function<void()> quitProgram,
           QWidget* parent = nullptr);
