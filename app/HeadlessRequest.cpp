@@ -6,9 +6,9 @@
 #include "platform/Hooks.h"
 #include "platform/RuntimeError.h"
 #include "platform/Text.h"
-#include "platform/TextFileWriter.h"
 #include "reader/AyatLookup.h"
 #include "reader/SuratReader.h"
+#include "save/TextFileWriter.h"
 #include "search/WordSearch.h"
 
 #include <QFile>

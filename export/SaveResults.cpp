@@ -6,7 +6,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/RuntimeError.h"
 #include "platform/Text.h"
-#include "platform/TextFileWriter.h"
+#include "save/TextFileWriter.h"
 
 namespace exporting {
 

@@ -3,8 +3,8 @@
 // quranconv does. An input gives either a well-formed database or a refusal that says why, and the
 // file on disk is always one whole database, with no temporary file left beside it.
 #include "platform/RuntimeError.h"
-#include "platform/TextFileWriter.h"
 #include "quranconv/DatabaseConverter.h"
+#include "save/TextFileWriter.h"
 
 #include <QDir>
 #include <QFile>

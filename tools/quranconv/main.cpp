@@ -2,7 +2,7 @@
 #include "DatabaseConverter.h"
 
 #include "platform/RuntimeError.h"
-#include "platform/TextFileWriter.h"
+#include "save/TextFileWriter.h"
 
 #include <QCoreApplication>
 #include <QFile>

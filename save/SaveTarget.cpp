@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveTarget.h"
 
-#include "SystemError.h"
+#include "platform/SystemError.h"
 
 #include <QFile>
 

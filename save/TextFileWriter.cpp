@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextFileWriter.h"
 
-#include "Cp1252.h"
-#include "Hooks.h"
 #include "ReplaceByRename.h"
 #include "RewriteInPlace.h"
 #include "SaveTarget.h"
-#include "SystemError.h"
+#include "platform/Cp1252.h"
+#include "platform/Hooks.h"
+#include "platform/SystemError.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 
 #include "FreshFile.h"
 #include "SaveTarget.h"
-#include "SystemError.h"
+#include "platform/SystemError.h"
 
 #include <QFile>
 
