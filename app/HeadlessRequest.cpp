@@ -4,11 +4,11 @@
 #include "data/Module1.h"
 #include "data/RecordScan.h"
 #include "platform/Hooks.h"
+#include "platform/PrintLine.h"
 #include "platform/RuntimeError.h"
 #include "platform/Text.h"
 #include "reader/AyatLookup.h"
 #include "reader/SuratReader.h"
-#include "save/TextFileWriter.h"
 #include "search/WordSearch.h"
 
 #include <QFile>

@@ -4,15 +4,11 @@
 #include "ReplaceByRename.h"
 #include "RewriteInPlace.h"
 #include "SaveTarget.h"
-#include "platform/Cp1252.h"
 #include "platform/Hooks.h"
+#include "platform/PrintLine.h"
 #include "platform/SystemError.h"
 
 namespace platform {
-
-QByteArray printLine(const QString& text) {
-    return cp1252::encode(text) + QByteArrayLiteral("\r\n");
-}
 
 void printLineToFile(const QString& path, const QString& text) {
     writeFileAtomically(path, printLine(text));

@@ -4,10 +4,16 @@
 #include <QByteArray>
 #include <QString>
 
-namespace platform {
+// The save. QSaveFile writes a temporary file and moves it over the old one, or, with its direct
+// write fallback, writes over the old text where no temporary file can be made. This adds: the move
+// is made only where it keeps what the user sees of an existing file (its links, owner, group,
+// permissions and extended attributes); elsewhere the file is rewritten in place, its old text
+// first copied aside, so that neither a killed process nor a failed write leaves it cut short;
+// links are followed to the file they name and its folder is held open, so that no folder on the
+// path can be swapped in between; a pipe, a socket or a disk device is refused at once, and nothing
+// is waited on or opened as a terminal.
 
-// One print line: the text, then CR LF, as 8-bit Windows-1252 text.
-[[nodiscard]] QByteArray printLine(const QString& text);
+namespace platform {
 
 // Writes one print line to a file, as writeFileAtomically writes bytes. Throws RuntimeError, naming
 // the reason, when the file cannot be created or written.
