@@ -152,4 +152,4 @@ void SuratReaderTest::failureLeavesDatabaseFree() {
 }
 
 QTEST_MAIN(SuratReaderTest)
-#include "tst_suratreader.moc"
+#include "tst_suratrequests.moc"

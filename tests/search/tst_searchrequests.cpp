@@ -142,4 +142,4 @@ private slots:
 };
 
 QTEST_MAIN(WordSearchTest)
-#include "tst_wordsearch.moc"
+#include "tst_searchrequests.moc"

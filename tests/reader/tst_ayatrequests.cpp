@@ -179,4 +179,4 @@ void AyatLookupTest::notFoundEmptiesAfterTheMessage() {
 }
 
 QTEST_MAIN(AyatLookupTest)
-#include "tst_ayatlookup.moc"
+#include "tst_ayatrequests.moc"
