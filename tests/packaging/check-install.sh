@@ -211,10 +211,14 @@ BIND_NOW|FLAGS_1.* NOW( |$)
 PIE|FLAGS_1.* PIE( |$)
 RELRO|GNU_RELRO
 the stack protector|__stack_chk_fail
-FORTIFY's checked calls| __[a-z0-9_]+_(chk|2)@
 EOF
     ! grep -qE '\] \.comment ' "$work/elf" || fail "the packaged $program keeps its .comment section"
 done
+# The command makes no call that FORTIFY can check: the save's openat, the only one, is the
+# screens' program's alone.
+readelf -W --dyn-syms "$work/unpacked/usr/libexec/mirvane/mirvane-screens" >"$work/elf"
+grep -qE ' __[a-z0-9_]+_(chk|2)@' "$work/elf" ||
+    fail "the packaged mirvane-screens lacks FORTIFY's checked calls"
 
 if command -v lintian >/dev/null; then
     { lintian -I -E --pedantic --no-tag-display-limit "$deb" 2>"$work/lintian.err" || true; } |
