@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The word search step on its own, without a screen: run through the record scan over small
+// databases, it gathers the matching records and counts them, stops after the block of the surat
+// it was given, and words its closing message.
+#include "Fixture.h"
+#include "data/Module1.h"
+#include "data/RecordScan.h"
+#include "search/WordSearch.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+using platform::text::Compare;
+
+const QByteArray kVerses =
+    "001.001 In the Name of Allah, the Merciful.#"
+    "001.002 Praise be to Allah, Lord of the worlds, lord of lords.#"
+    "002.001 Alif Lam Mim.\r\nA second line of the same verse.#"
+    "002.002 This is the Book; the Lord has no doubt.#"
+    "003.001 Alif Lam Mim, caf\xC9 CAF\xC9.#"
+    "002.003 A stray record of surat two, with Lord.#"
+    "tail after the last mark: Lord mercy";
+
+const QString r1 = QStringLiteral("001.001 In the Name of Allah, the Merciful.");
+const QString r2 = QStringLiteral("001.002 Praise be to Allah, Lord of the worlds, lord of lords.");
+const QString r3 = QStringLiteral("002.001 Alif Lam Mim.\r\nA second line of the same verse.");
+const QString r4 = QStringLiteral("002.002 This is the Book; the Lord has no doubt.");
+const QString r5 = QStringLiteral("003.001 Alif Lam Mim, caf\u00C9 CAF\u00C9.");
+const QString r6 = QStringLiteral("002.003 A stray record of surat two, with Lord.");
+
+}  // namespace
+
+class WordSearchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Module1::FillSuratNames(); }
+
+    void search_data() {
+        QTest::addColumn<QByteArray>("database");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Compare>("compare");
+        QTest::addColumn<int>("surat");  // 0: the whole text
+        QTest::addColumn<QStringList>("matches");
+        QTest::addColumn<int>("recordsSeen");
+        QTest::addColumn<QString>("message");
+
+        const QString s1 = Module1::SuratNames[1];
+        const QString s2 = Module1::SuratNames[2];
+        QTest::newRow("whole text, any case: every matching record once, in file order")
+            << kVerses << "lord" << Compare::Text << 0 << QStringList{r2, r4, r6} << 6
+            << QStringLiteral("Your search for \"lord\" returned 3 results !");
+        QTest::newRow("case kept: capitals skipped")
+            << kVerses << "lord" << Compare::Binary << 0 << QStringList{r2} << 6
+            << QStringLiteral("Your search for \"lord\" returned 1 results !");
+        QTest::newRow("a match at the record's first character counts")
+            << kVerses << "001.002" << Compare::Binary << 0 << QStringList{r2} << 6
+            << QStringLiteral("Your search for \"001.002\" returned 1 results !");
+        QTest::newRow("capitals outside ASCII, any case")
+            << kVerses << "caf\u00E9" << Compare::Text << 0 << QStringList{r5} << 6
+            << QStringLiteral("Your search for \"caf\u00E9\" returned 1 results !");
+        QTest::newRow("across a line break inside a record")
+            << kVerses << "Mim.\r\nA" << Compare::Binary << 0 << QStringList{r3} << 6
+            << QStringLiteral("Your search for \"Mim.\r\nA\" returned 1 results !");
+        QTest::newRow("nothing found: the text unquoted")
+            << kVerses << "mercy" << Compare::Text << 0 << QStringList{} << 6
+            << QStringLiteral("Your search for mercy returned no results !");
+        QTest::newRow("one surat: named in the message")
+            << kVerses << "allah" << Compare::Text << 1 << QStringList{r1, r2} << 3
+            << QStringLiteral("Your search for \"allah\" in \"") + s1 +
+                   QStringLiteral("\" returned 2 results !");
+        QTest::newRow("one surat: stops at the first stranger after its block")
+            << kVerses << "lord" << Compare::Text << 2 << QStringList{r4} << 5
+            << QStringLiteral("Your search for \"lord\" in \"") + s2 +
+                   QStringLiteral("\" returned 1 results !");
+        QTest::newRow("one surat absent: the whole file read, no surat named")
+            << kVerses << "the" << Compare::Text << 5 << QStringList{} << 6
+            << QStringLiteral("Your search for the returned no results !");
+        QTest::newRow("one surat: an empty record ends the block")
+            << QByteArray("001.001 word#001.002 word##001.003 word#") << "word" << Compare::Text
+            << 1 << QStringList{"001.001 word", "001.002 word"} << 3
+            << QStringLiteral("Your search for \"word\" in \"") + s1 +
+                   QStringLiteral("\" returned 2 results !");
+    }
+
+    void search() {
+        QFETCH(QByteArray, database);
+        QFETCH(QString, text);
+        QFETCH(Compare, compare);
+        QFETCH(int, surat);
+        QFETCH(QStringList, matches);
+        QFETCH(int, recordsSeen);
+        QFETCH(QString, message);
+
+        QTemporaryDir dir;
+        const QString path = testsupport::writeFile(dir.filePath("quran.txt"), database);
+        search::WordSearch search(
+            text, compare, surat == 0 ? std::nullopt : std::optional(Module1::SuratNames[surat]));
+        QCOMPARE(search.wholeText(), surat == 0);
+        int seen = 0;
+        data::ScanRecords(path, [&](const QString& record) {
+            ++seen;
+            return search.step(record);
+        });
+
+        QCOMPARE(search.resultText(), testsupport::listed(matches));
+        QCOMPARE(search.matchCount(), matches.size());
+        QCOMPARE(seen, recordsSeen);
+        QCOMPARE(search.closingMessage(), message);
+    }
+
+    // Each step tests its record on its own: a record that matches twice counts once, and the
+    // count goes on across a surat's whole block.
+    void countsRecordsNotHits() {
+        QTemporaryDir dir;
+        const QString path = testsupport::writeFile(
+            dir.filePath("quran.txt"),
+            testsupport::database(testsupport::numberedRecords(7, 250, "a a %1")));
+        search::WordSearch search(QStringLiteral("a"), Compare::Binary, Module1::SuratNames[7]);
+        data::ScanRecords(path, [&](const QString& record) { return search.step(record); });
+        QCOMPARE(search.matchCount(), 250);
+    }
+};
+
+QTEST_GUILESS_MAIN(WordSearchTest)
+#include "tst_wordsearch.moc"
