@@ -88,7 +88,7 @@ QLabel* addPicture(QWidget* parent, const QString& resource, int left, int top) 
 
 Form3::Form3(std::function<void()> showSearchScreen, std::function<void()> showReaderScreen,
              std::function<void()> quitProgram, QWidget* parent)
-    : platform::Screen(parent),
+    : platform::Screen(quitProgram, parent),
       showSearchScreen_(std::move(showSearchScreen)),
       showReaderScreen_(std::move(showReaderScreen)),
       quitProgram_(std::move(quitProgram)) {

@@ -17,14 +17,10 @@ constexpr int kRefused = 1;
 
 }  // namespace
 
-Program::Program(platform::Hooks& hooks) : previousHooks_(platform::setHooks(&hooks)) {
-    // A screen closed from its frame would leave the others loaded and hidden: quit instead.
-    platform::Screen::setCloseHandler([this] { QuitProgram(); });
-}
+Program::Program(platform::Hooks& hooks) : previousHooks_(platform::setHooks(&hooks)) {}
 
 Program::~Program() {
     unloadScreens();
-    platform::Screen::setCloseHandler({});
     platform::setHooks(previousHooks_);
 }
 

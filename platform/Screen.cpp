@@ -9,16 +9,8 @@
 
 namespace platform {
 
-namespace {
-
-std::function<void()>& closeHandler() {
-    static std::function<void()> handler;
-    return handler;
-}
-
-}  // namespace
-
-Screen::Screen(QWidget* parent) : QWidget(parent) {}
+Screen::Screen(std::function<void()> closeBox, QWidget* parent)
+    : QWidget(parent), closeBox_(std::move(closeBox)) {}
 
 void Screen::showScreen() {
     if (!shownBefore_) {
@@ -34,15 +26,10 @@ void Screen::showScreen() {
     activateWindow();
 }
 
-void Screen::setCloseHandler(std::function<void()> handler) {
-    closeHandler() = std::move(handler);
-}
-
 void Screen::closeEvent(QCloseEvent* event) {
+    // A screen closed from its frame would leave the others loaded and hidden: it quits instead.
     event->ignore();
-    if (closeHandler()) {
-        closeHandler()();
-    }
+    closeBox_();
 }
 
 }  // namespace platform

@@ -12,18 +12,17 @@ class Screen : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Screen(QWidget* parent = nullptr);
+    // closeBox is what closing the window from its frame does: the program's quit sequence.
+    explicit Screen(std::function<void()> closeBox, QWidget* parent = nullptr);
 
     // Show modeless and without an owner; centred on the screen the first time.
     void showScreen();
-
-    // What closing any screen's window from its frame does (the program's quit sequence).
-    static void setCloseHandler(std::function<void()> handler);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::function<void()> closeBox_;
     bool shownBefore_ = false;
 };
 

@@ -70,7 +70,7 @@ QLabel* makePlainLabel(const QString& text, const QString& name, QWidget* parent
 
 Form2::Form2(std::function<void()> gotoMainScreen, std::function<void()> quitProgram,
              QWidget* parent)
-    : platform::Screen(parent),
+    : platform::Screen(quitProgram, parent),
       gotoMainScreen_(std::move(gotoMainScreen)),
       quitProgram_(std::move(quitProgram)) {
     setObjectName(QStringLiteral("Form2"));

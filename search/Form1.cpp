@@ -82,7 +82,7 @@ QLabel* makeHeading(const QString& text, QWidget* parent) {
 
 Form1::Form1(std::function<void()> gotoMainScreen, std::function<void()> quitProgram,
              QWidget* parent)
-    : platform::Screen(parent),
+    : platform::Screen(quitProgram, parent),
       gotoMainScreen_(std::move(gotoMainScreen)),
       quitProgram_(std::move(quitProgram)) {
     setObjectName(QStringLiteral("Form1"));

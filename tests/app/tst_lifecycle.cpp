@@ -118,6 +118,7 @@ private slots:
         QTest::newRow("reader Exit") << "Form2" << int(ReaderScreenDriver::kExit);
         QTest::newRow("main menu close box") << "Form3" << -1;
         QTest::newRow("search close box") << "Form1" << -1;
+        QTest::newRow("reader close box") << "Form2" << -1;
     }
     void quit_fromEveryScreen_farewellThenUnloadInOrder() {
         QFETCH(QString, screen);
