@@ -83,7 +83,7 @@ Registered registerSearchPaint(const BenchContext& context, const std::string& n
                            context.hooks.boxes.clear();
                        },
                        [&] {
-                           screen.click(SearchScreenDriver::kSearch);
+                           screen.click(search::Form1::kSearch);
                            context.search.paintResults();
                        },
                        [&]() -> QString {

@@ -10,6 +10,8 @@
 
 // The main menu on a display of twice the density: the same layout in logical pixels, and the
 // pictures drawn at both scales.
+using testsupport::AppFixture;
+
 class HighDpiTest : public QObject {
     Q_OBJECT
 

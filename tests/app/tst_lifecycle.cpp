@@ -18,6 +18,7 @@
 #include <QTest>
 
 using platform::Icon;
+using testsupport::AppFixture;
 using testsupport::Box;
 using testsupport::ReaderScreenDriver;
 using testsupport::SearchScreenDriver;
@@ -113,9 +114,9 @@ private slots:
     void quit_fromEveryScreen_farewellThenUnloadInOrder_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("exitIndex");
-        QTest::newRow("main menu Quit") << "Form3" << int(testsupport::kQuit);
-        QTest::newRow("search Exit") << "Form1" << int(SearchScreenDriver::kExit);
-        QTest::newRow("reader Exit") << "Form2" << int(ReaderScreenDriver::kExit);
+        QTest::newRow("main menu Quit") << "Form3" << int(app::Form3::kQuit);
+        QTest::newRow("search Exit") << "Form1" << int(search::Form1::kExit);
+        QTest::newRow("reader Exit") << "Form2" << int(reader::Form2::kExit);
         QTest::newRow("main menu close box") << "Form3" << -1;
         QTest::newRow("search close box") << "Form1" << -1;
         QTest::newRow("reader close box") << "Form2" << -1;
@@ -150,9 +151,9 @@ private slots:
             testsupport::database(testsupport::numberedRecords(1, 300, u"the"_qs)));
         const auto seen = testsupport::runInChild(fixture.hooks, [&] {
             fixture.program.start();
-            testsupport::clickCommand(*fixture.program.mainMenu(), testsupport::kOpenSearch);
+            testsupport::clickCommand(*fixture.program.mainMenu(), app::Form3::kSearch);
             const SearchScreenDriver search(*fixture.program.searchScreen());
-            fixture.hooks.atYield[2] = [&] { search.click(SearchScreenDriver::kExit); };
+            fixture.hooks.atYield[2] = [&] { search.click(search::Form1::kExit); };
             search.search(u"the"_qs, false);
         });
         QVERIFY(seen.ended);

@@ -19,6 +19,7 @@
 #include <QTest>
 
 using platform::Icon;
+using testsupport::AppFixture;
 using testsupport::Box;
 using testsupport::ReaderScreenDriver;
 using testsupport::SearchScreenDriver;
@@ -208,7 +209,7 @@ private slots:
     }
 
     void about_showsTheSevenLines() {
-        testsupport::clickCommand(*fixture->program.mainMenu(), testsupport::kAbout);
+        testsupport::clickCommand(*fixture->program.mainMenu(), app::Form3::kAbout);
         QCOMPARE(fixture->hooks.boxes,
                  (QList<Box>{{u"Search and View any Surat or Ayat in the Holy Quran. \r\n"
                               u"Developed by : Idris Valemont\r\n"
@@ -224,14 +225,14 @@ private slots:
     void navigation_toEachScreenAndBack_keepsTheDescription() {
         moveToTwips(2000, 3060);
         const QString searchHover = description()->text();
-        testsupport::clickCommand(*fixture->program.mainMenu(), testsupport::kOpenSearch);
+        testsupport::clickCommand(*fixture->program.mainMenu(), app::Form3::kSearch);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form1"_qs});
-        SearchScreenDriver(*fixture->program.searchScreen()).click(SearchScreenDriver::kMainMenu);
+        SearchScreenDriver(*fixture->program.searchScreen()).click(search::Form1::kGotoMainScreen);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
         QCOMPARE(description()->text(), searchHover);
-        testsupport::clickCommand(*fixture->program.mainMenu(), testsupport::kOpenReader);
+        testsupport::clickCommand(*fixture->program.mainMenu(), app::Form3::kView);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form2"_qs});
-        ReaderScreenDriver(*fixture->program.readerScreen()).click(ReaderScreenDriver::kMainMenu);
+        ReaderScreenDriver(*fixture->program.readerScreen()).click(reader::Form2::kGotoMainScreen);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
         QVERIFY(fixture->hooks.boxes.isEmpty());
     }

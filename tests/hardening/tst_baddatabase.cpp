@@ -20,6 +20,8 @@
 using platform::Icon;
 using testsupport::Box;
 using testsupport::database;
+using testsupport::Outcome;
+using testsupport::ProgramDriver;
 
 namespace {
 
@@ -201,9 +203,10 @@ private slots:
         // "#" (0x23) ends the first record; every other byte stands inside one.
         const QByteArray first = "002.255 ayat " + bytesFrom(0x00, 0x22);
         const QByteArray second = "002.256 " + bytesFrom(0x24, 0xFF);
-        const QString firstText = windows1252::decode(first);
+        const QString firstText = testsupport::decodeWindows1252(first);
         addRows("every byte 0x00-0xFF", first + '#' + second + '#', searched({firstText}, false),
-                searched({firstText}, true), suratShown({firstText, windows1252::decode(second)}),
+                searched({firstText}, true),
+                suratShown({firstText, testsupport::decodeWindows1252(second)}),
                 ayatShown(firstText));
 
         // The last record begins with its line break, so it belongs to no surat.
@@ -261,13 +264,13 @@ private slots:
         testsupport::FakeHooks& hooks = program->app.hooks;
         const auto seen = testsupport::runInChild(hooks, [&] {
             ::alarm(kHangSeconds);
-            const qint64 residentBefore = processusage::residentKb();
+            const qint64 residentBefore = testsupport::residentKb();
             QElapsedTimer clock;
             clock.start();
             const Outcome outcome = perform(*program, request);
             hooks.notes = ProgramDriver::describe(outcome, expected);
             hooks.notes << QString::number(clock.elapsed())
-                        << QString::number(processusage::peakResidentKb() - residentBefore)
+                        << QString::number(testsupport::peakResidentKb() - residentBefore)
                         << QString::number(outcome.results.size());
         });
         QVERIFY2(!seen.ended && seen.exitCode == 0,
@@ -314,10 +317,10 @@ private slots:
         testsupport::FakeHooks& hooks = program->app.hooks;
         const auto seen = testsupport::runInChild(hooks, [&] {
             ::alarm(kHangSeconds);
-            const qint64 residentBefore = processusage::residentKb();
+            const qint64 residentBefore = testsupport::residentKb();
             const Outcome outcome = perform(*program, request);
             hooks.notes = ProgramDriver::describe(outcome, failed);
-            hooks.notes << QString::number(processusage::peakResidentKb() - residentBefore);
+            hooks.notes << QString::number(testsupport::peakResidentKb() - residentBefore);
         });
         QVERIFY2(!seen.ended && seen.exitCode == 0,
                  "the request crashed, ended the program or ran for a minute");

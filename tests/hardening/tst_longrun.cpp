@@ -13,6 +13,8 @@
 
 using platform::Icon;
 using testsupport::Box;
+using testsupport::Outcome;
+using testsupport::ProgramDriver;
 
 namespace {
 
@@ -60,9 +62,9 @@ private slots:
 
         for (int i = 0; i < kRequests; ++i) {
             if (i == kWarmUp) {
-                residentAfterWarmUp = processusage::residentKb();
-                peakAfterWarmUp = processusage::peakResidentKb();
-                filesAfterWarmUp = processusage::openFiles();
+                residentAfterWarmUp = testsupport::residentKb();
+                peakAfterWarmUp = testsupport::peakResidentKb();
+                filesAfterWarmUp = testsupport::openFiles();
             }
             const int surat = (i / 4) % (kSurats + 1) + 1;  // surat 7 has no records
             const QString ayat = QString::number((i * 7) % (kAyats + 10) + 1);
@@ -118,8 +120,8 @@ private slots:
         }
 
         const qint64 boundKb = 2 * largestResult / 1024 + kSlackKb;
-        const qint64 residentGrowth = processusage::residentKb() - residentAfterWarmUp;
-        const qint64 peakGrowth = processusage::peakResidentKb() - peakAfterWarmUp;
+        const qint64 residentGrowth = testsupport::residentKb() - residentAfterWarmUp;
+        const qint64 peakGrowth = testsupport::peakResidentKb() - peakAfterWarmUp;
         qInfo("%d requests in %lld ms; resident %+lld KiB, peak %+lld KiB (bound %lld KiB)",
               kRequests, clock.elapsed(), residentGrowth, peakGrowth, boundKb);
         QVERIFY2(residentGrowth <= boundKb && peakGrowth <= boundKb,
@@ -128,7 +130,7 @@ private slots:
                                 .arg(residentGrowth)
                                 .arg(peakGrowth)
                                 .arg(boundKb)));
-        QCOMPARE(processusage::openFiles(), filesAfterWarmUp);
+        QCOMPARE(testsupport::openFiles(), filesAfterWarmUp);
     }
 };
 

@@ -21,6 +21,7 @@
 
 using platform::Icon;
 using testsupport::Box;
+using testsupport::ProgramDriver;
 
 namespace {
 

@@ -13,6 +13,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using testsupport::AppFixture;
+using testsupport::ProgramCopy;
+
 namespace {
 
 const QString kRefused =

@@ -16,6 +16,8 @@
 
 #include <functional>
 
+using testsupport::ProgramDriver;
+
 namespace {
 
 QString root;  // the installed tree

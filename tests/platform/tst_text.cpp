@@ -133,7 +133,7 @@ private slots:
         for (char b : all) {
             decoded.append(platform::cp1252::decode(static_cast<unsigned char>(b)));
         }
-        QCOMPARE(decoded, windows1252::decode(all));
+        QCOMPARE(decoded, testsupport::decodeWindows1252(all));
         QCOMPARE(decoded[0x81], QChar(0x0081));  // undefined: the C1 control of the same value
         QCOMPARE(platform::cp1252::encode(decoded), all);
     }

@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QTest>
 
-using readertest::ReaderFixture;
 using testsupport::describe;
+using testsupport::ReaderFixture;
 
 namespace {
 

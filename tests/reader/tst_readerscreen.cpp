@@ -19,9 +19,9 @@
 #include <QListWidget>
 #include <QTest>
 
-using readertest::ReaderFixture;
 using testsupport::database;
 using testsupport::describe;
+using testsupport::ReaderFixture;
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <QLabel>
 #include <QTest>
 
-using readertest::ReaderFixture;
 using testsupport::database;
 using testsupport::describe;
 using testsupport::numberedRecords;
+using testsupport::ReaderFixture;
 
 namespace {
 

@@ -12,11 +12,13 @@
 #include <QCoreApplication>
 #include <QTest>
 
+using testsupport::SearchScreenFixture;
+
 namespace {
 
 // The records of the database, each without its "#"; the text after the last "#" is none.
 QStringList databaseRecords(const QString& path) {
-    QStringList records = windows1252::decode(testsupport::readFile(path)).split(u'#');
+    QStringList records = testsupport::decodeWindows1252(testsupport::readFile(path)).split(u'#');
     records.removeLast();
     return records;
 }
@@ -67,7 +69,7 @@ private slots:
                 reached = true;
             }
             if (record.contains(text, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive)) {
-                expected += fixtures::kCrLf2 + record;
+                expected += testsupport::kCrLf2 + record;
                 ++count;
             }
         }
@@ -83,7 +85,7 @@ private slots:
 
         const QString in = surat == 0 ? QString() : Module1::SuratNames[std::size_t(surat)];
         QCOMPARE(hooks.boxes,
-                 QList<testsupport::Box>({{fixtures::found(text, count, in),
+                 QList<testsupport::Box>({{testsupport::found(text, count, in),
                                            platform::Icon::Information, "Search Complete !"}}));
         QCOMPARE(fixture.screen.results()->text(), expected);
     }

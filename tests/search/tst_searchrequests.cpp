@@ -12,9 +12,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using testsupport::SearchScreenFixture;
+
 namespace {
 
-using namespace fixtures;
+using namespace testsupport;
 
 const QByteArray kVerses =
     "001.001 In the Name of Allah, the Merciful.#"

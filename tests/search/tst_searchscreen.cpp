@@ -29,8 +29,9 @@
 
 #include <memory>
 
-using namespace fixtures;
+using namespace testsupport;
 using testsupport::Box;
+using testsupport::SearchScreenFixture;
 
 namespace {
 

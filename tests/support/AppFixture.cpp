@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QWidget>
 
+namespace testsupport {
+
 AppFixture::AppFixture() {
     hooks.appFolder = folder.path();
 }
@@ -37,3 +39,5 @@ QStringList AppFixture::visibleScreens() {
     names.sort();
     return names;
 }
+
+}  // namespace testsupport

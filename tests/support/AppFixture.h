@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace testsupport {
+
 // An application folder of the test's own and the hooks (which keep the lock in a folder of the
 // test's own too).
 struct AppFixture {
@@ -25,3 +27,5 @@ struct AppFixture {
     // Not started: a test starts it when it wants the screens.
     app::Program program{hooks};
 };
+
+}  // namespace testsupport

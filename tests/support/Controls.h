@@ -35,7 +35,4 @@ void addPlace(const char* name, int left, int top, int width, int height);
 // Whether control name of screen stands at twips; a failure names what was seen.
 [[nodiscard]] bool placedAt(const QWidget& screen, const QString& name, const QRect& twips);
 
-// The main menu's commands; the other screens' are their drivers'.
-enum MainMenuCommand { kOpenSearch = 0, kOpenReader = 1, kAbout = 2, kQuit = 3 };
-
 }  // namespace testsupport

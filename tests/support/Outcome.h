@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+namespace testsupport {
+
 // What a user sees after one request: the boxes shown during it, the results box and the status
 // label of the screen that ran it, and what the scan did with the interface on the way.
 struct Outcome {
@@ -15,3 +17,5 @@ struct Outcome {
     int yields = 0;
     float progress = 0;  // the search screen's progress bar once the request has ended
 };
+
+}  // namespace testsupport

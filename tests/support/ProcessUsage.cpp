@@ -7,7 +7,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-namespace processusage {
+namespace testsupport {
 
 qint64 residentKb() {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -42,4 +42,4 @@ QStringList openFiles() {
     return files;
 }
 
-}  // namespace processusage
+}  // namespace testsupport

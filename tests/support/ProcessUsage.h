@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 // What this process holds right now, as the kernel counts it.
-namespace processusage {
+namespace testsupport {
 
 // Resident memory now, in KiB.
 qint64 residentKb();
@@ -15,4 +15,4 @@ qint64 peakResidentKb();
 // and event descriptors are left out: the toolkit's helper threads come and go with theirs.
 QStringList openFiles();
 
-}  // namespace processusage
+}  // namespace testsupport

@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <csignal>
 
+namespace testsupport {
+
 namespace {
 
 void tell(int fd, const QString& line) {
@@ -106,3 +108,5 @@ void ProgramCopy::kill() {
         pid_ = -1;
     }
 }
+
+}  // namespace testsupport

@@ -8,6 +8,8 @@
 #include <sys/types.h>
 #include <functional>
 
+namespace testsupport {
+
 // A copy of the program in a process of its own, as a second launch would make one. It answers
 // through hooks (the copy's own, forked with it) and tells, one line at a time, what it did:
 // every box it showed, then "started" once the main menu is the only window shown, or
@@ -31,3 +33,5 @@ private:
     pid_t pid_ = -1;
     int fd_ = -1;
 };
+
+}  // namespace testsupport

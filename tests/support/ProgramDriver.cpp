@@ -12,8 +12,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-using testsupport::ReaderScreenDriver;
-using testsupport::SearchScreenDriver;
+namespace testsupport {
 
 namespace {
 
@@ -70,13 +69,13 @@ void ProgramDriver::goTo(QWidget* screen) {
         return;
     }
     if (current_ == app.program.searchScreen()) {
-        searchScreen().click(SearchScreenDriver::kMainMenu);
+        searchScreen().click(search::Form1::kGotoMainScreen);
     } else if (current_ == app.program.readerScreen()) {
-        readerScreen().click(ReaderScreenDriver::kMainMenu);
+        readerScreen().click(reader::Form2::kGotoMainScreen);
     }
     testsupport::clickCommand(*app.program.mainMenu(), screen == app.program.searchScreen()
-                                                           ? testsupport::kOpenSearch
-                                                           : testsupport::kOpenReader);
+                                                           ? app::Form3::kSearch
+                                                           : app::Form3::kView);
     current_ = screen;
 }
 
@@ -123,9 +122,9 @@ Outcome ProgramDriver::save(const QString& answer) {
     return run(screen, [&] {
         app.hooks.saveAnswers = {answer};
         if (screen == app.program.searchScreen()) {
-            searchScreen().click(SearchScreenDriver::kSave);
+            searchScreen().click(search::Form1::kSave);
         } else {
-            readerScreen().click(ReaderScreenDriver::kSave);
+            readerScreen().click(reader::Form2::kSave);
         }
     });
 }
@@ -138,3 +137,5 @@ QStringList ProgramDriver::describe(const Outcome& seen, const Outcome& expected
           << QStringLiteral("progress bar at %1").arg(seen.progress);
     return lines;
 }
+
+}  // namespace testsupport

@@ -11,6 +11,8 @@
 
 class QWidget;
 
+namespace testsupport {
+
 // The real program, started over a database in a folder of its own and worked the way a user works
 // it: every request goes through the main menu to its screen, its controls and its commands.
 class ProgramDriver {
@@ -44,3 +46,5 @@ private:
 
     QWidget* current_ = nullptr;
 };
+
+}  // namespace testsupport

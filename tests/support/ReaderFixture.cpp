@@ -6,7 +6,7 @@
 
 #include <QDir>
 
-namespace readertest {
+namespace testsupport {
 
 ReaderFixture::ReaderFixture(const QByteArray& databaseBytes)
     : form([this] { ++gotoMainScreenRuns; },
@@ -19,8 +19,7 @@ ReaderFixture::ReaderFixture(const QByteArray& databaseBytes)
     if (!dir_.isValid()) {
         qFatal("no temporary folder");
     }
-    Module1::DatabasePath =
-        testsupport::writeFile(dir_.filePath(QStringLiteral("quran.txt")), databaseBytes);
+    Module1::DatabasePath = writeFile(dir_.filePath(QStringLiteral("quran.txt")), databaseBytes);
     Module1::FillSuratNames();
     form.load();
     form.show();
@@ -40,4 +39,4 @@ void ReaderFixture::placeDatabase(const QString& place) {
     }
 }
 
-}  // namespace readertest
+}  // namespace testsupport

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace readertest {
+namespace testsupport {
 
 // A reader screen of the test's own, loaded and shown, over a database written into its own
 // temporary folder, with the driver that works it.
@@ -36,4 +36,4 @@ private:
     QTemporaryDir dir_;
 };
 
-}  // namespace readertest
+}  // namespace testsupport

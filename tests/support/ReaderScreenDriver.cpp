@@ -54,13 +54,13 @@ void ReaderScreenDriver::setAyatNo(const QString& text) const {
 
 void ReaderScreenDriver::showSurat(int n) const {
     selectSurat(n);
-    click(kViewSurat);
+    click(reader::Form2::kViewSurat);
 }
 
 void ReaderScreenDriver::showAyat(int surat, const QString& ayat) const {
     setAyatNo(ayat);
     chooseAyatSurat(surat);
-    click(kViewAyat);
+    click(reader::Form2::kViewAyat);
 }
 
 }  // namespace testsupport

@@ -21,8 +21,6 @@ namespace testsupport {
 // Works a reader screen it does not own the way a user works it, each control found by its name.
 class ReaderScreenDriver {
 public:
-    enum Command { kViewSurat = 0, kViewAyat = 1, kSave = 2, kMainMenu = 3, kExit = 4 };
-
     explicit ReaderScreenDriver(reader::Form2& screen) : screen_(screen) {}
 
     [[nodiscard]] QListWidget* suratList() const;
@@ -32,7 +30,7 @@ public:
     [[nodiscard]] QLabel* status() const;
     [[nodiscard]] platform::RichTextBox* results() const;
 
-    // A left click on command index.
+    // A left click on command index (reader::Form2::kViewSurat and the others).
     void click(int index) const;
     // Selects surat n in the surat list (0: nothing selected).
     void selectSurat(int n) const;

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 // Databases and expected texts shared by the search tests.
-namespace fixtures {
+namespace testsupport {
 
 inline const QString kCrLf2 = QStringLiteral("\r\n\r\n");
 
@@ -16,19 +16,19 @@ inline const QString kCrLf2 = QStringLiteral("\r\n\r\n");
 inline QStringList verses(int count) {
     QStringList records;
     for (int surat = 1; records.size() < count; ++surat) {
-        records += testsupport::numberedRecords(surat, qMin<int>(300, count - records.size()),
-                                                QStringLiteral("verse number %1"));
+        records += numberedRecords(surat, qMin<int>(300, count - records.size()),
+                                   QStringLiteral("verse number %1"));
     }
     return records;
 }
 
 inline QByteArray numbered(int count) {
-    return testsupport::database(verses(count));
+    return database(verses(count));
 }
 
 // The result text of a search that every record of numbered(count) matches.
 inline QString allNumbered(int count) {
-    return testsupport::listed(verses(count));
+    return listed(verses(count));
 }
 
 inline QString found(const QString& text, int count, const QString& surat = QString()) {
@@ -41,4 +41,4 @@ inline QString notFound(const QString& text) {
     return QStringLiteral("Your search for ") + text + QStringLiteral(" returned no results !");
 }
 
-}  // namespace fixtures
+}  // namespace testsupport

@@ -62,7 +62,7 @@ void SearchScreenDriver::setQuery(const QString& text, bool caseSensitive, int s
 
 void SearchScreenDriver::search(const QString& text, bool caseSensitive, int surat) const {
     setQuery(text, caseSensitive, surat);
-    click(kSearch);
+    click(search::Form1::kSearch);
 }
 
 }  // namespace testsupport

@@ -25,8 +25,6 @@ namespace testsupport {
 // Works a search screen it does not own the way a user works it, each control found by its name.
 class SearchScreenDriver {
 public:
-    enum Command { kSearch = 0, kSave = 1, kMainMenu = 2, kExit = 3 };
-
     explicit SearchScreenDriver(search::Form1& screen) : screen_(screen) {}
 
     [[nodiscard]] QLineEdit* searchText() const;
@@ -36,7 +34,7 @@ public:
     [[nodiscard]] platform::ProgressBar* progress() const;
     [[nodiscard]] ui::LabelButton* button(int index) const;
 
-    // A left click on command index.
+    // A left click on command index (search::Form1::kSearch and the others).
     void click(int index) const;
     // Replaces the search text: typed when it is ASCII, which is all key clicks carry, else pasted.
     void enterText(const QString& text) const;

@@ -3,7 +3,11 @@
 
 #include <utility>
 
+namespace testsupport {
+
 SearchScreenFixture::SearchScreenFixture(std::function<void()> quitProgram)
     : form([this] { ++mainScreenShown; }, std::move(quitProgram)) {
     form.load();
 }
+
+}  // namespace testsupport

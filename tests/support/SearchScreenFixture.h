@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace testsupport {
+
 // A search screen of the test's own, loaded and not shown, over the database Module1 names, with
 // the driver that works it.
 struct SearchScreenFixture {
@@ -15,3 +17,5 @@ struct SearchScreenFixture {
     search::Form1 form;
     testsupport::SearchScreenDriver screen{form};
 };
+
+}  // namespace testsupport

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace windows1252 {
+namespace testsupport {
 
 namespace {
 
@@ -26,7 +26,7 @@ char16_t decodeByte(iconv_t converter, unsigned char byte) {
 
 }  // namespace
 
-QString decode(const QByteArray& bytes) {
+QString decodeWindows1252(const QByteArray& bytes) {
     const iconv_t converter = iconv_open("UTF-16LE", "WINDOWS-1252");
     if (converter == iconv_t(-1)) {
         qFatal("iconv cannot convert from WINDOWS-1252");
@@ -40,4 +40,4 @@ QString decode(const QByteArray& bytes) {
     return text;
 }
 
-}  // namespace windows1252
+}  // namespace testsupport

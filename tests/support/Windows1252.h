@@ -4,11 +4,11 @@
 #include <QByteArray>
 #include <QString>
 
-namespace windows1252 {
+namespace testsupport {
 
 // The text the system's own converter (iconv) makes of bytes as Windows-1252, a source of its own
 // to check the program's table against; the five bytes the code page leaves undefined, which
 // iconv refuses, stand for the C1 controls of the same value.
-QString decode(const QByteArray& bytes);
+QString decodeWindows1252(const QByteArray& bytes);
 
-}  // namespace windows1252
+}  // namespace testsupport

@@ -16,8 +16,6 @@
 #include <QTest>
 #include <QTextStream>
 
-using testsupport::kOpenReader;
-using testsupport::kOpenSearch;
 using testsupport::ReaderScreenDriver;
 using testsupport::SearchScreenDriver;
 
@@ -46,16 +44,17 @@ int main(int argc, char* argv[]) {
     const SearchScreenDriver search(*program.searchScreen());
     const ReaderScreenDriver reader(*program.readerScreen());
 
-    QTest::mouseMove(menu, testsupport::commandButton(*menu, kOpenSearch)->geometry().center());
+    QTest::mouseMove(menu,
+                     testsupport::commandButton(*menu, app::Form3::kSearch)->geometry().center());
     bool ok = save(menu, out.filePath(QStringLiteral("main-menu.png")));
 
-    testsupport::clickCommand(*menu, kOpenSearch);
+    testsupport::clickCommand(*menu, app::Form3::kSearch);
     search.enterText(QStringLiteral("mercy"));
-    search.click(SearchScreenDriver::kSearch);
+    search.click(search::Form1::kSearch);
     ok = save(program.searchScreen(), out.filePath(QStringLiteral("search-screen.png"))) && ok;
 
-    search.click(SearchScreenDriver::kMainMenu);
-    testsupport::clickCommand(*menu, kOpenReader);
+    search.click(search::Form1::kGotoMainScreen);
+    testsupport::clickCommand(*menu, app::Form3::kView);
     reader.showSurat(1);
     ok = save(program.readerScreen(), out.filePath(QStringLiteral("reader-screen.png"))) && ok;
 
