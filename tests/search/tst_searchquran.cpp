@@ -31,9 +31,8 @@ class SearchQuranTest : public QObject {
 private slots:
     void initTestCase() {
         Module1::FillSuratNames();
-        Module1::DatabasePath =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/quran.txt");
-        records_ = databaseRecords(Module1::DatabasePath);
+        database_ = QCoreApplication::applicationDirPath() + QStringLiteral("/quran.txt");
+        records_ = databaseRecords(database_);
         QCOMPARE(records_.size(), 6236);
     }
 
@@ -79,6 +78,7 @@ private slots:
 
         testsupport::FakeHooks hooks;
         SearchScreenFixture fixture;
+        fixture.useDatabase(database_);
         fixture.form.showScreen();
         QVERIFY(QTest::qWaitForWindowExposed(&fixture.form));
         fixture.screen.search(text, caseSensitive, surat);
@@ -91,6 +91,7 @@ private slots:
     }
 
 private:
+    QString database_;
     QStringList records_;
 };
 

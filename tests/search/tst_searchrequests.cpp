@@ -9,7 +9,6 @@
 #include "platform/ProgressBar.h"
 #include "platform/RichTextBox.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using testsupport::SearchScreenFixture;
@@ -118,10 +117,8 @@ private slots:
         QFETCH(int, progressAtBox);
         QFETCH(int, yields);
 
-        QTemporaryDir dir;
-        Module1::DatabasePath = testsupport::writeFile(dir.filePath("quran.txt"), database);
         testsupport::FakeHooks hooks;
-        SearchScreenFixture fixture;
+        SearchScreenFixture fixture(database);
         QString resultsAtBox;
         float progressShown = -1;
         hooks.onBox = [&](const testsupport::Box&) {

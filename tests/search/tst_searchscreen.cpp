@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 
@@ -254,10 +253,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, onlySurat);
         QFETCH(QString, message);
-        QTemporaryDir dir;
-        Module1::DatabasePath = dir.filePath("missing.txt");  // a scan would fail with a box
         testsupport::FakeHooks hooks;
         SearchScreenFixture fixture;
+        fixture.placeDatabase(QStringLiteral("missing"));  // a scan would fail with a box
         fixture.screen.results()->setText(QStringLiteral("earlier results"));
         const float max = fixture.screen.progress()->max();
 
@@ -278,11 +276,8 @@ private slots:
         const QString text = QString(32767, u'a') + u"zz";
         const QString whole = u"001.001 " + text;
         const QString onlyItsStart = u"001.002 " + QString(33000, u'a');
-        QTemporaryDir dir;
-        Module1::DatabasePath = testsupport::writeFile(
-            dir.filePath("quran.txt"), (whole + u'#' + onlyItsStart + u'#').toLatin1());
         testsupport::FakeHooks hooks;
-        SearchScreenFixture fixture;
+        SearchScreenFixture fixture((whole + u'#' + onlyItsStart + u'#').toLatin1());
         fixture.screen.searchText()->insert(text.chopped(1));
         QTest::keyClicks(fixture.screen.searchText(), QStringLiteral("z"));
         QCOMPARE(fixture.screen.searchText()->text().size(), text.size());
@@ -294,12 +289,10 @@ private slots:
     }
 
     void busyGuardRefusesAllButExit() {
-        QTemporaryDir dir;
-        Module1::DatabasePath = testsupport::writeFile(dir.filePath("quran.txt"), numbered(250));
         testsupport::FakeHooks hooks;
-        SearchScreenFixture fixture;
+        SearchScreenFixture fixture(numbered(250));
         fixture.form.showScreen();
-        hooks.saveAnswers = QStringList{dir.filePath("saved")};
+        hooks.saveAnswers = QStringList{fixture.folder() + u"/saved"};
         hooks.atYield[1] = [&] {
             fixture.screen.click(0);
             fixture.screen.click(1);
@@ -317,7 +310,7 @@ private slots:
         // Idle again: every command is obeyed, and the main menu round trip keeps everything.
         fixture.screen.click(1);
         QCOMPARE(hooks.saveRequests.size(), 1);
-        QCOMPARE(testsupport::readFile(dir.filePath("saved.txt")),
+        QCOMPARE(testsupport::readFile(fixture.folder() + u"/saved.txt"),
                  (allNumbered(250) + QStringLiteral("\r\n")).toLatin1());
         fixture.screen.option("optCaseS")->click();
         fixture.screen.click(2);
@@ -331,12 +324,10 @@ private slots:
     }
 
     void exitEndsTheProgramMidSearch() {
-        QTemporaryDir dir;
-        Module1::DatabasePath = testsupport::writeFile(dir.filePath("quran.txt"), numbered(250));
         const Box farewell{QStringLiteral("Farewell"), platform::Icon::Information, "Mirvane"};
         testsupport::FakeHooks hooks;
         const testsupport::ChildResult seen = testsupport::runInChild(hooks, [&] {
-            SearchScreenFixture fixture([&] {
+            SearchScreenFixture fixture(numbered(250), [&] {
                 platform::hooks().messageBox(farewell.text, farewell.icon, farewell.caption);
                 platform::endProgram();
             });
@@ -351,10 +342,8 @@ private slots:
     }
 
     void takesItsInputsOnce() {
-        QTemporaryDir dir;
-        Module1::DatabasePath = testsupport::writeFile(dir.filePath("quran.txt"), numbered(250));
         testsupport::FakeHooks hooks;
-        SearchScreenFixture fixture;
+        SearchScreenFixture fixture(numbered(250));
         hooks.atYield[1] = [&] {
             fixture.screen.searchText()->clear();
             QTest::keyClicks(fixture.screen.searchText(), QStringLiteral("number 2"));
@@ -383,21 +372,19 @@ private slots:
     void failingSearch() {
         QFETCH(QString, fault);
         QFETCH(int, progressAtBox);
-        QTemporaryDir dir;
-        const QString database = testsupport::writeFile(dir.filePath("quran.txt"), numbered(250));
-        Module1::DatabasePath = database;
         testsupport::FakeHooks hooks;
-        SearchScreenFixture fixture;
+        SearchScreenFixture fixture(numbered(250));
+        const QString database = fixture.databasePath();
         fixture.screen.search(QStringLiteral("verse"), false);
         QCOMPARE(fixture.screen.results()->text(), allNumbered(250));
         hooks.boxes.clear();
 
         std::unique_ptr<platform::InputFile> other;
         if (fault == u"gone") {
-            Module1::DatabasePath = dir.filePath("gone.txt");
+            fixture.placeDatabase(QStringLiteral("missing"));
         } else if (fault == u"held") {
             other = std::make_unique<platform::InputFile>(
-                testsupport::writeFile(dir.filePath("other.txt"), "XYZ"));
+                testsupport::writeFile(fixture.folder() + u"/other.txt", "XYZ"));
         } else {
             hooks.atYield[hooks.yields + 1] = [] {
                 throw platform::RuntimeError(QStringLiteral("a control failed"));
@@ -425,7 +412,7 @@ private slots:
         }
 
         // Nothing of the failed search holds the database: the next one runs.
-        Module1::DatabasePath = database;
+        fixture.useDatabase(database);
         hooks.boxes.clear();
         hooks.onBox = nullptr;
         fixture.screen.click(0);
@@ -444,13 +431,10 @@ private slots:
     void marksEveryHitInView() {
         QFETCH(QString, term);
         QFETCH(bool, caseSensitive);
-        QTemporaryDir dir;
         const QStringList records = testsupport::numberedRecords(
             1, 400, QStringLiteral("Lord said to the lord: LORD, a baaad CAF\u00C9 and caf\u00C9"));
-        Module1::DatabasePath =
-            testsupport::writeFile(dir.filePath("quran.txt"), testsupport::database(records));
         testsupport::FakeHooks hooks;
-        SearchScreenFixture fixture;
+        SearchScreenFixture fixture(testsupport::database(records));
         fixture.form.showScreen();
         QVERIFY(QTest::qWaitForWindowExposed(&fixture.form));
         fixture.screen.search(term, caseSensitive);
@@ -481,11 +465,8 @@ private slots:
     }
 
     void leavesTheNoResultTextUnmarked() {
-        QTemporaryDir dir;
-        Module1::DatabasePath =
-            testsupport::writeFile(dir.filePath("quran.txt"), "001.001 Sorry ! No results#");
         testsupport::FakeHooks hooks;
-        SearchScreenFixture fixture;
+        SearchScreenFixture fixture("001.001 Sorry ! No results#");
         fixture.form.showScreen();
         fixture.screen.search(QStringLiteral("Sorry"), false);
         int marked = 0;

@@ -1,42 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReaderFixture.h"
 
-#include "Fixture.h"
-#include "data/Module1.h"
-
-#include <QDir>
-
 namespace testsupport {
 
 ReaderFixture::ReaderFixture(const QByteArray& databaseBytes)
-    : form([this] { ++gotoMainScreenRuns; },
+    : DatabaseFixture(databaseBytes),
+      form([this] { ++gotoMainScreenRuns; },
            [this] {
                ++quitRuns;
                if (quitProgram) {
                    quitProgram();
                }
            }) {
-    if (!dir_.isValid()) {
-        qFatal("no temporary folder");
-    }
-    Module1::DatabasePath = writeFile(dir_.filePath(QStringLiteral("quran.txt")), databaseBytes);
-    Module1::FillSuratNames();
     form.load();
     form.show();
-}
-
-void ReaderFixture::useDatabase(const QString& path) {
-    Module1::DatabasePath = path;
-}
-
-void ReaderFixture::placeDatabase(const QString& place) {
-    if (place == u"missing") {
-        useDatabase(folder() + u"/gone.txt");
-    } else if (place == u"folder") {
-        const QString path = folder() + u"/quran-folder";
-        QDir().mkdir(path);
-        useDatabase(path);
-    }
 }
 
 }  // namespace testsupport

@@ -5,8 +5,9 @@
 
 namespace testsupport {
 
-SearchScreenFixture::SearchScreenFixture(std::function<void()> quitProgram)
-    : form([this] { ++mainScreenShown; }, std::move(quitProgram)) {
+SearchScreenFixture::SearchScreenFixture(const QByteArray& databaseBytes,
+                                         std::function<void()> quitProgram)
+    : DatabaseFixture(databaseBytes), form([this] { ++mainScreenShown; }, std::move(quitProgram)) {
     form.load();
 }
 
