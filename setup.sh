@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets Mirvane up on Debian 12 and then starts it, or runs the test suite:
-#   ./setup.sh         install what is missing, build, make the database, start the program
-#   ./setup.sh test    the same set-up, then the whole test suite (offscreen, no display needed),
+#   ./setup.sh         install what building and running need, build the program and its database
+#                      (not the tests), start the program
+#   ./setup.sh test    install the rest too (the fuzzing compiler, the package checks), build
+#                      everything and run the whole test suite (offscreen, no display needed),
 #                      plainly and under the address and undefined-behaviour sanitizers
 #   ./setup.sh --help  this text
 # Running it again installs nothing new and rebuilds only what changed.
@@ -26,9 +28,12 @@ case "$mode" in
         ;;
 esac
 
-packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev libbenchmark-dev libgif-dev
-          fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev desktop-file-utils appstream
-          lintian)
+# What building and running the program needs; the tests need the rest as well.
+packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core)
+if [ "$mode" = test ]; then
+    packages+=(libbenchmark-dev libgif-dev clang libclang-rt-14-dev desktop-file-utils appstream
+               lintian)
+fi
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
@@ -57,13 +62,15 @@ if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modu
 fi
 
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --parallel "$(nproc)"
 
 case "$mode" in
     run)
+        # The command builds the screens' program it starts.
+        cmake --build "$build" --parallel "$(nproc)" --target mirvane database
         exec "$build/bin/mirvane"
         ;;
     test)
+        cmake --build "$build" --parallel "$(nproc)"
         export QT_QPA_PLATFORM=offscreen
         ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
         # The same suite once more under AddressSanitizer and UndefinedBehaviorSanitizer; any report

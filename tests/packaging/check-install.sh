@@ -74,6 +74,11 @@ if [ -f "$desktop" ]; then
         fail "the desktop entry starts '$command', which is not in bin"
     fi
     icon=$(sed -n 's/^Icon=//p' "$desktop")
+    # On X11 Qt names the windows' class after the application name, by which a desktop groups
+    # them under the entry whose StartupWMClass it is.
+    class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+    grep -qF "setApplicationName(QStringLiteral(\"$class\"))" "$source/app/ScreensMain.cpp" ||
+        fail "the desktop entry's StartupWMClass '$class' is not the screens' application name"
 else
     fail "no desktop entry share/applications/$id.desktop"
 fi
