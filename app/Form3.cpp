@@ -25,11 +25,14 @@ using namespace ui::look;
 
 using enum Form3::CommandIndex;
 
+// The letter keys work with and without Shift, as a user reads them off the captions.
 constexpr ui::Command kCommands[] = {
-    {kSearch, u"Search in Holy Quran", 600, 2880, 3135, {}},
-    {kView, u"View Surat or Ayat !", 600, 3960, 3135, {}},
-    {kAbout, u"About This Software", 600, 5040, 3135, u"About This Software."},
-    {kQuit, u"Quit This Program", 600, 6120, 3135, u"Quit This Program."},
+    {kSearch, u"Search in Holy Quran", 600, 2880, 3135, {}, u"S; Shift+S; Alt+S"},
+    {kView, u"View Surat or Ayat !", 600, 3960, 3135, {}, u"V; Shift+V; Alt+V"},
+    {kAbout, u"About This Software", 600, 5040, 3135, u"About This Software.",
+     u"A; Shift+A; Alt+A; F1"},
+    {kQuit, u"Quit This Program", 600, 6120, 3135, u"Quit This Program.",
+     u"Q; Shift+Q; Alt+Q; Ctrl+Q"},
 };
 
 // What the description box says of each command, after its line break.
@@ -173,6 +176,8 @@ void Form3::buildCommands() {
     for (ui::LabelButton* button :
          ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); })) {
         connect(button, &ui::LabelButton::pointerMoved, this, &Form3::CommandButton_MouseMove);
+        // What the description box would say, for a user who never points at the command.
+        button->setAccessibleDescription(kHoverTexts[button->index()].toString());
     }
 }
 

@@ -12,6 +12,8 @@
 #include "platform/Shape.h"
 #include "platform/Text.h"
 #include "ui/Commands.h"
+#include "ui/DropDownKeys.h"
+#include "ui/LabelButton.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
 #include "ui/Twips.h"
@@ -37,12 +39,14 @@ using platform::text::kQuote;
 
 using enum Form2::CommandIndex;
 
+// The Views' keys are Return in their inputs (see the constructor).
 constexpr ui::Command kCommands[] = {
     {kViewSurat, u"View", 480, 3360, 1695, u"Show the whole surat selected in the list above"},
     {kViewAyat, u"View", 480, 5880, 1695, u"Show the ayat of the number and surat chosen above"},
-    {kSave, u"Save the Surat As", 1800, 7575, 2655, u"Save this result to a text file."},
-    {kGotoMainScreen, u"Goto Main Screen", 4800, 7560, 2295, u"Go back to the main menu"},
-    {kExit, u"Exit", 7440, 7560, 1575, u"Quit this program"},
+    {kSave, u"Save the Surat As", 1800, 7575, 2655, u"Save this result to a text file.", u"Ctrl+S"},
+    {kGotoMainScreen, u"Goto Main Screen", 4800, 7560, 2295, u"Go back to the main menu",
+     u"Escape"},
+    {kExit, u"Exit", 7440, 7560, 1575, u"Quit this program", u"Ctrl+Q"},
 };
 
 const QString& selectSuratFirst() {
@@ -84,7 +88,14 @@ Form2::Form2(std::function<void()> gotoMainScreen, std::function<void()> quitPro
 
     buildLeftPanel();
     buildResultsSide();
-    ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); });
+    const std::vector<ui::LabelButton*> commands =
+        ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); });
+    // The captions are alike; assistive technology tells the two apart by these names.
+    commands[kViewSurat]->setAccessibleName(QStringLiteral("View Surat"));
+    commands[kViewAyat]->setAccessibleName(QStringLiteral("View Ayat"));
+    // Also with nothing selected in the list, which the surat's View then answers.
+    ui::runOnReturn(commands[kViewSurat], {SuratList});
+    ui::runOnReturn(commands[kViewAyat], {AyatNo, SuratList1});
     DialogBox = exporting::makeSaveDialog(this);
 
     setTabOrder(txtResults, AyatNo);
@@ -133,6 +144,7 @@ void Form2::buildLeftPanel() {
     SuratList1->setEditable(false);
     SuratList1->setAccessibleName(QStringLiteral("Surat"));
     SuratList1->view()->setAccessibleName(QStringLiteral("Surat"));
+    ui::DropDownKeys::keepFor(SuratList1);
     ui::placeTwips(SuratList1, 1320, 5280, 1455, 315);
 }
 

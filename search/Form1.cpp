@@ -11,6 +11,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/Text.h"
 #include "ui/Commands.h"
+#include "ui/DropDownKeys.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
 #include "ui/Twips.h"
@@ -38,11 +39,14 @@ namespace look = ui::look;
 
 using enum Form1::CommandIndex;
 
+// Search's key is Return in the inputs (see the constructor).
 constexpr ui::Command kCommands[] = {
     {kSearch, u"Search", 8520, 540, 1695, u"Click here to start searching the word."},
-    {kSave, u"Save this result As", 3480, 2640, 2415, u"Save this result to a text file."},
-    {kGotoMainScreen, u"Goto Main Screen", 6120, 2640, 2295, u"Go back to the main menu."},
-    {kExit, u"Exit", 8640, 2640, 1695, u"Quit this program"},
+    {kSave, u"Save this result As", 3480, 2640, 2415, u"Save this result to a text file.",
+     u"Ctrl+S"},
+    {kGotoMainScreen, u"Goto Main Screen", 6120, 2640, 2295, u"Go back to the main menu.",
+     u"Escape"},
+    {kExit, u"Exit", 8640, 2640, 1695, u"Quit this program", u"Ctrl+Q"},
 };
 
 // The progress scale is fixed: the records of the database the program was made for.
@@ -96,7 +100,11 @@ Form1::Form1(std::function<void()> gotoMainScreen, std::function<void()> quitPro
 
     buildSearchControls();
     buildResultControls();
-    ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); });
+    const std::vector<ui::LabelButton*> commands =
+        ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); });
+    // Not in the results box, where Return belongs to reading.
+    ui::runOnReturn(commands[kSearch],
+                    {txtSearchText, optCaseS, optCaseI, optOnlySurat, SuratList, optFullQuran});
     setFocusOrder();
 }
 
@@ -131,6 +139,7 @@ void Form1::buildSearchControls() {
     SuratList->setEditable(false);
     SuratList->setAccessibleName(QStringLiteral("Only In"));
     SuratList->view()->setAccessibleName(QStringLiteral("Only In"));
+    ui::DropDownKeys::keepFor(SuratList);
     optFullQuran = placed(makeOption(QStringLiteral("All the Holy Quran !"), frame),
                           QStringLiteral("optFullQuran"), 0, 480, 2535, 255);
     optFullQuran->setFont(look::arial(9.75));

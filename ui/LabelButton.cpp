@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QMouseEvent>
+#include <QShortcut>
 
 namespace ui {
 
@@ -60,6 +61,19 @@ void LabelButton::setCaptionColor(const QColor& color) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, color);
     setPalette(p);
+}
+
+void LabelButton::addKeys(const QList<QKeySequence>& keys, QWidget* place) {
+    // A window shortcut lives in the caption, which is always shown and enabled with its screen.
+    auto* shortcut = place != nullptr ? new QShortcut(place) : new QShortcut(this);
+    shortcut->setContext(place != nullptr ? Qt::WidgetShortcut : Qt::WindowShortcut);
+    shortcut->setKeys(keys);
+    connect(shortcut, &QShortcut::activated, this, [this] { emit clicked(index_); });
+    for (const QKeySequence& key : keys) {
+        if (!keys_.contains(key)) {
+            keys_ << key;
+        }
+    }
 }
 
 void LabelButton::mousePressEvent(QMouseEvent* event) {

@@ -6,10 +6,20 @@
 namespace ui {
 
 LabelButtonAccessible::LabelButtonAccessible(QWidget* button)
-    : QAccessibleWidget(button, QAccessible::Button, static_cast<QLabel*>(button)->text()) {}
+    : QAccessibleWidget(button, QAccessible::Button) {}
 
 QStringList LabelButtonAccessible::actionNames() const {
     return {pressAction()};
+}
+
+QStringList LabelButtonAccessible::keyBindingsForAction(const QString& actionName) const {
+    QStringList bindings;
+    if (actionName == pressAction()) {
+        for (const QKeySequence& key : static_cast<LabelButton*>(widget())->keys()) {
+            bindings << key.toString(QKeySequence::NativeText);
+        }
+    }
+    return bindings;
 }
 
 void LabelButtonAccessible::doAction(const QString& actionName) {
