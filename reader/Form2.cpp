@@ -108,7 +108,6 @@ void Form2::buildLeftPanel() {
     auto* frame = new platform::Shape(platform::Shape::Form::Rectangle, this);
     frame->setObjectName(QStringLiteral("Shape2"));
     frame->setBorderColor(ui::look::kNavy);
-    frame->setAccessibleName(QStringLiteral("Surat and ayat panel"));
     ui::placeTwips(frame, 240, 480, 2655, 6855);
 
     const QFont heading = ui::look::arial(12, true);
@@ -122,6 +121,7 @@ void Form2::buildLeftPanel() {
     SuratList->setSelectionMode(QAbstractItemView::SingleSelection);
     SuratList->setSortingEnabled(false);
     SuratList->setAccessibleName(QStringLiteral("Select a Surat"));
+    label2->setBuddy(SuratList);
     ui::placeTwips(SuratList, 360, 1200, 2415, 2010);
 
     QLabel* label3 =
@@ -129,20 +129,22 @@ void Form2::buildLeftPanel() {
     label3->setObjectName(QStringLiteral("Label3"));
     ui::placeTwips(label3, 360, 4440, 2055, 255);
 
-    ui::placeTwips(makePlainLabel(QStringLiteral("Ayat No."), QStringLiteral("Label4"), this), 360,
-                   4815, 855, 255);
+    QLabel* label4 = makePlainLabel(QStringLiteral("Ayat No."), QStringLiteral("Label4"), this);
+    ui::placeTwips(label4, 360, 4815, 855, 255);
     AyatNo = new QLineEdit(QStringLiteral("20"), this);
     AyatNo->setObjectName(QStringLiteral("AyatNo"));
     AyatNo->setMaxLength(3);
     AyatNo->setAccessibleName(QStringLiteral("Ayat No."));
+    label4->setBuddy(AyatNo);
     ui::placeTwips(AyatNo, 1320, 4800, 1095, 375);
 
-    ui::placeTwips(makePlainLabel(QStringLiteral("Surat :"), QStringLiteral("Label5"), this), 360,
-                   5295, 1215, 255);
+    QLabel* label5 = makePlainLabel(QStringLiteral("Surat :"), QStringLiteral("Label5"), this);
+    ui::placeTwips(label5, 360, 5295, 1215, 255);
     SuratList1 = new QComboBox(this);
     SuratList1->setObjectName(QStringLiteral("SuratList1"));
     SuratList1->setEditable(false);
     SuratList1->setAccessibleName(QStringLiteral("Surat"));
+    label5->setBuddy(SuratList1);
     SuratList1->view()->setAccessibleName(QStringLiteral("Surat"));
     ui::DropDownKeys::keepFor(SuratList1);
     ui::placeTwips(SuratList1, 1320, 5280, 1455, 315);

@@ -11,6 +11,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/Text.h"
 #include "ui/Commands.h"
+#include "ui/DropDownAccessible.h"
 #include "ui/DropDownKeys.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
@@ -109,14 +110,15 @@ Form1::Form1(std::function<void()> gotoMainScreen, std::function<void()> quitPro
 }
 
 void Form1::buildSearchControls() {
-    placed(makeHeading(QStringLiteral("Text to search :"), this), QStringLiteral("Label2"), 360,
-           600, 1815, 255);
+    QLabel* label2 = placed(makeHeading(QStringLiteral("Text to search :"), this),
+                            QStringLiteral("Label2"), 360, 600, 1815, 255);
     txtSearchText =
         placed(new QLineEdit(this), QStringLiteral("txtSearchText"), 2280, 540, 5775, 375);
     txtSearchText->setFont(look::arial(9.75));
     // Qt's default limit would cut a long pasted text and search for another one.
     txtSearchText->setMaxLength(std::numeric_limits<int>::max());
     txtSearchText->setAccessibleName(QStringLiteral("Text to search"));
+    label2->setBuddy(txtSearchText);
 
     optCaseS = placed(makeOption(QStringLiteral("Case Sensitive"), this),
                       QStringLiteral("optCaseS"), 2280, 960, 2295, 255);
@@ -140,6 +142,7 @@ void Form1::buildSearchControls() {
     SuratList->setAccessibleName(QStringLiteral("Only In"));
     SuratList->view()->setAccessibleName(QStringLiteral("Only In"));
     ui::DropDownKeys::keepFor(SuratList);
+    ui::DropDownAccessible::setLabel(SuratList, optOnlySurat);
     optFullQuran = placed(makeOption(QStringLiteral("All the Holy Quran !"), frame),
                           QStringLiteral("optFullQuran"), 0, 480, 2535, 255);
     optFullQuran->setFont(look::arial(9.75));
@@ -148,12 +151,13 @@ void Form1::buildSearchControls() {
 }
 
 void Form1::buildResultControls() {
-    placed(makeHeading(QStringLiteral("Results :"), this), QStringLiteral("Label7"), 360, 2790,
-           1455, 255);
+    QLabel* label7 = placed(makeHeading(QStringLiteral("Results :"), this),
+                            QStringLiteral("Label7"), 360, 2790, 1455, 255);
     txtResults = placed(new platform::RichTextBox(this), QStringLiteral("txtResults"), 360, 3120,
                         9975, 4455);
     txtResults->setFont(look::arial(9.75));
     look::nameScrollingBox(txtResults, QStringLiteral("Results"));
+    label7->setBuddy(txtResults);
     QPalette palette = txtResults->palette();
     palette.setColor(QPalette::Base, look::kResultsBackground);
     txtResults->setPalette(palette);

@@ -32,12 +32,4 @@ void LabelButtonAccessible::doAction(const QString& actionName) {
     }
 }
 
-QAccessibleInterface* LabelButtonAccessible::factory(const QString& className, QObject* object) {
-    if (className == QLatin1String(LabelButton::staticMetaObject.className()) &&
-        object->isWidgetType()) {
-        return new LabelButtonAccessible(static_cast<QWidget*>(object));
-    }
-    return nullptr;
-}
-
 }  // namespace ui

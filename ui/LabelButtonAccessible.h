@@ -14,9 +14,6 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
     QStringList keyBindingsForAction(const QString& actionName) const override;
-
-    // For QAccessible::installFactory.
-    static QAccessibleInterface* factory(const QString& className, QObject* object);
 };
 
 }  // namespace ui
