@@ -13,6 +13,7 @@
 #include "platform/Text.h"
 #include "ui/Commands.h"
 #include "ui/DropDownKeys.h"
+#include "ui/FocusMark.h"
 #include "ui/LabelButton.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
@@ -102,6 +103,7 @@ Form2::Form2(std::function<void()> gotoMainScreen, std::function<void()> quitPro
     setTabOrder(AyatNo, SuratList1);
     setTabOrder(SuratList1, SuratList);
     txtResults->setFocus();
+    new ui::FocusMark(this);
 }
 
 void Form2::buildLeftPanel() {

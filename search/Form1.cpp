@@ -13,6 +13,7 @@
 #include "ui/Commands.h"
 #include "ui/DropDownAccessible.h"
 #include "ui/DropDownKeys.h"
+#include "ui/FocusMark.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
 #include "ui/Twips.h"
@@ -107,6 +108,7 @@ Form1::Form1(std::function<void()> gotoMainScreen, std::function<void()> quitPro
     ui::runOnReturn(commands[kSearch],
                     {txtSearchText, optCaseS, optCaseI, optOnlySurat, SuratList, optFullQuran});
     setFocusOrder();
+    new ui::FocusMark(this);
 }
 
 void Form1::buildSearchControls() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScreenAccessible.h"
 
+#include "FocusMark.h"
 #include "platform/Line.h"
 #include "platform/Shape.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 bool decorative(const QWidget* widget) {
     return qobject_cast<const platform::Shape*>(widget) != nullptr ||
-           qobject_cast<const platform::Line*>(widget) != nullptr;
+           qobject_cast<const platform::Line*>(widget) != nullptr ||
+           qobject_cast<const FocusMark*>(widget) != nullptr;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace ui {
 
 // Lets assistive technology see a screen as a window named by its caption, holding its controls
-// and pictures but not the drawings that only decorate it (shapes, lines).
+// and pictures but not the drawings that only decorate it (shapes, lines, the focus mark).
 class ScreenAccessible : public QAccessibleWidget {
 public:
     explicit ScreenAccessible(QWidget* screen);

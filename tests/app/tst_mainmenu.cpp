@@ -9,6 +9,7 @@
 #include "platform/Shape.h"
 #include "reader/Form2.h"
 #include "search/Form1.h"
+#include "ui/FocusMark.h"
 #include "ui/LabelButton.h"
 #include "ui/Twips.h"
 
@@ -131,7 +132,7 @@ private slots:
     }
 
     // Down to each drop-down's list, which is out of sight until it opens. The drawings that only
-    // decorate a screen (shapes, lines) are left out.
+    // decorate a screen (shapes, lines, the focus mark) are left out.
     void accessibility_everyInterfaceIsNamed_data() {
         QTest::addColumn<QString>("screenName");
         for (const char* name : {"Form1", "Form2", "Form3"}) {
@@ -149,7 +150,8 @@ private slots:
         }
         for (QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const bool decorative = qobject_cast<platform::Shape*>(control) != nullptr ||
-                                    qobject_cast<platform::Line*>(control) != nullptr;
+                                    qobject_cast<platform::Line*>(control) != nullptr ||
+                                    qobject_cast<ui::FocusMark*>(control) != nullptr;
             QVERIFY2(reached.contains(control) != decorative, qPrintable(control->objectName()));
         }
         QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u"; ")));
