@@ -6,6 +6,7 @@
 #include "SearchScreenDriver.h"
 #include "app/Form3.h"
 #include "platform/ProgressBar.h"
+#include "platform/QtHooks.h"
 #include "platform/Shape.h"
 #include "reader/Form2.h"
 #include "search/Form1.h"
@@ -15,7 +16,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 using platform::Icon;
 using testsupport::Box;
@@ -71,6 +74,30 @@ void noteCommands(QWidget* screen, testsupport::FakeHooks& hooks) {
         });
     }
 }
+
+// Qt's own message box over the test's hooks, to see which keys it keeps.
+class QtBoxHooks final : public platform::Hooks {
+public:
+    explicit QtBoxHooks(testsupport::FakeHooks& fake) : fake_(fake) {}
+    void messageBox(const QString& text, platform::Icon icon, const QString& caption) override {
+        qtHooks_.messageBox(text, icon, caption);
+    }
+    QString saveFileName(const QString& title, const QString& filter,
+                         const QString& initialName) override {
+        return fake_.saveFileName(title, filter, initialName);
+    }
+    void beep() override { fake_.beep(); }
+    void yield() override { fake_.yield(); }
+    [[noreturn]] void endProgram(int status, const QString& errorLine) override {
+        fake_.endProgram(status, errorLine);
+    }
+    QString applicationFolder() override { return fake_.applicationFolder(); }
+    QString privateFolder() override { return fake_.privateFolder(); }
+
+private:
+    testsupport::FakeHooks& fake_;
+    platform::QtHooks qtHooks_;
+};
 
 }  // namespace
 
@@ -239,6 +266,44 @@ private slots:
         QCOMPARE(seen.notes,
                  (QStringList{u"busy at 100"_qs, u"command 0"_qs, u"command 0"_qs, u"command 0"_qs,
                               u"command 1"_qs, u"command 2"_qs, u"beeps 5"_qs, u"Form1"_qs}));
+    }
+
+    // The About box is a window of its own: the main menu's keys do not reach through it.
+    void messageBox_keepsQtsKeys() {
+        QTemporaryDir home;
+        testsupport::FakeHooks fake;
+        QTemporaryDir folder;
+        fake.appFolder = folder.path();
+        testsupport::writeFile(folder.filePath(u"quran.txt"_qs), "001.001 x#");
+        QtBoxHooks hooks(fake);
+        const testsupport::ChildResult seen = testsupport::runInChild(fake, [&] {
+            // A real Qt dialog runs: it meets a home of the test's own.
+            qputenv("HOME", home.path().toLocal8Bit());
+            app::Program program(hooks);
+            program.start();
+            QVERIFY(QTest::qWaitForWindowActive(program.mainMenu()));
+            noteCommands(program.mainMenu(), fake);
+            QTimer::singleShot(0, [&fake] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr || !QTest::qWaitForWindowActive(box)) {
+                    fake.notes << u"no box"_qs;
+                    QApplication::activeModalWidget()->close();
+                    return;
+                }
+                fake.notes << box->windowTitle();
+                QTest::keyClick(box, Qt::Key_Q, Qt::ControlModifier);
+                for (const Qt::Key key : {Qt::Key_Q, Qt::Key_S, Qt::Key_V, Qt::Key_F1}) {
+                    QTest::keyClick(box, key);
+                }
+                fake.notes << (box->isVisible() ? u"still up"_qs : u"gone"_qs);
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+            QTest::keyClick(program.mainMenu(), Qt::Key_F1);
+            fake.notes << AppFixture::visibleScreens();
+        });
+        QVERIFY(!seen.ended);
+        QCOMPARE(seen.notes, (QStringList{u"About This Software !"_qs, u"still up"_qs,
+                                          u"command 2"_qs, u"Form3"_qs}));
     }
 
     // Return chooses the entry under the keyboard and closes the list; Escape only closes it.
