@@ -25,11 +25,14 @@ using namespace ui::look;
 
 using enum Form3::CommandIndex;
 
+// The letter keys work with and without Shift, as a user reads them off the captions.
 constexpr ui::Command kCommands[] = {
-    {kSearch, u"Search in Holy Quran", 600, 2880, 3135, {}},
-    {kView, u"View Surat or Ayat !", 600, 3960, 3135, {}},
-    {kAbout, u"About This Software", 600, 5040, 3135, u"About This Software."},
-    {kQuit, u"Quit This Program", 600, 6120, 3135, u"Quit This Program."},
+    {kSearch, u"Search in Holy Quran", 600, 2880, 3135, {}, u"S; Shift+S; Alt+S"},
+    {kView, u"View Surat or Ayat !", 600, 3960, 3135, {}, u"V; Shift+V; Alt+V"},
+    {kAbout, u"About This Software", 600, 5040, 3135, u"About This Software.",
+     u"A; Shift+A; Alt+A; F1"},
+    {kQuit, u"Quit This Program", 600, 6120, 3135, u"Quit This Program.",
+     u"Q; Shift+Q; Alt+Q; Ctrl+Q"},
 };
 
 // What the description box says of each command, after its line break.
@@ -63,12 +66,9 @@ QString caption() {
            spacedOut(credits::kDeveloperName) + u']';
 }
 
-// A horizontal or vertical line from one point to another, given in twips; named for assistive
-// technology by what it marks.
-void addLine(QWidget* parent, const QString& name, const QColor& color, int x1, int y1, int x2,
-             int y2) {
+// A horizontal or vertical line from one point to another, given in twips.
+void addLine(QWidget* parent, const QColor& color, int x1, int y1, int x2, int y2) {
     auto* line = new platform::Line(color, parent);
-    line->setAccessibleName(name);
     const QPoint from(ui::twipsToPixelsX(x1), ui::twipsToPixelsY(y1));
     const QPoint to(ui::twipsToPixelsX(x2), ui::twipsToPixelsY(y2));
     line->setGeometry(QRect(from, to).normalized() | QRect(from, QSize(1, 1)));
@@ -122,14 +122,14 @@ void Form3::buildHeadings() {
     menu->setObjectName(QStringLiteral("Label2"));
     menu->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ui::placeTwips(menu, 600, 2040, 3135, 255);
-    addLine(this, QStringLiteral("Menu underline"), lineColor, 1800, 2280, 2520, 2280);
+    addLine(this, lineColor, 1800, 2280, 2520, 2280);
 
     QLabel* description = makeLabel(QStringLiteral("Description :"), arial(12, true), kNavy, this);
     description->setObjectName(QStringLiteral("Label1"));
     description->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ui::placeTwips(description, 5760, 2040, 3135, 255);
-    addLine(this, QStringLiteral("Description underline"), lineColor, 6600, 2280, 8040, 2280);
-    addLine(this, QStringLiteral("Divider"), kNavy, 4560, 2520, 4560, 6480);
+    addLine(this, lineColor, 6600, 2280, 8040, 2280);
+    addLine(this, kNavy, 4560, 2520, 4560, 6480);
 
     lblDescription = new QLabel(this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
@@ -150,7 +150,7 @@ void Form3::buildHeadings() {
 void Form3::buildFooter() {
     const QColor lineColor = palette().color(QPalette::WindowText);
     // Runs 45 twips past the right edge, as drawn; the window clips it.
-    addLine(this, QStringLiteral("Footer rule"), lineColor, 0, 7440, 10680, 7440);
+    addLine(this, lineColor, 0, 7440, 10680, 7440);
     const struct {
         const char* name;
         QString text;
@@ -166,13 +166,15 @@ void Form3::buildFooter() {
         label->setObjectName(QLatin1String(item.name));
         ui::placeTwips(label, item.left, 7680, item.width, 255);
     }
-    addLine(this, QStringLiteral("Company name underline"), lineColor, 3960, 7920, 6240, 7920);
+    addLine(this, lineColor, 3960, 7920, 6240, 7920);
 }
 
 void Form3::buildCommands() {
     for (ui::LabelButton* button :
          ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); })) {
         connect(button, &ui::LabelButton::pointerMoved, this, &Form3::CommandButton_MouseMove);
+        // What the description box would say, for a user who never points at the command.
+        button->setAccessibleDescription(kHoverTexts[button->index()].toString());
     }
 }
 

@@ -12,6 +12,9 @@
 #include "platform/Shape.h"
 #include "platform/Text.h"
 #include "ui/Commands.h"
+#include "ui/DropDownKeys.h"
+#include "ui/FocusMark.h"
+#include "ui/LabelButton.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
 #include "ui/Twips.h"
@@ -37,12 +40,14 @@ using platform::text::kQuote;
 
 using enum Form2::CommandIndex;
 
+// The Views' keys are Return in their inputs (see the constructor).
 constexpr ui::Command kCommands[] = {
     {kViewSurat, u"View", 480, 3360, 1695, u"Show the whole surat selected in the list above"},
     {kViewAyat, u"View", 480, 5880, 1695, u"Show the ayat of the number and surat chosen above"},
-    {kSave, u"Save the Surat As", 1800, 7575, 2655, u"Save this result to a text file."},
-    {kGotoMainScreen, u"Goto Main Screen", 4800, 7560, 2295, u"Go back to the main menu"},
-    {kExit, u"Exit", 7440, 7560, 1575, u"Quit this program"},
+    {kSave, u"Save the Surat As", 1800, 7575, 2655, u"Save this result to a text file.", u"Ctrl+S"},
+    {kGotoMainScreen, u"Goto Main Screen", 4800, 7560, 2295, u"Go back to the main menu",
+     u"Escape"},
+    {kExit, u"Exit", 7440, 7560, 1575, u"Quit this program", u"Ctrl+Q"},
 };
 
 const QString& selectSuratFirst() {
@@ -84,20 +89,27 @@ Form2::Form2(std::function<void()> gotoMainScreen, std::function<void()> quitPro
 
     buildLeftPanel();
     buildResultsSide();
-    ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); });
+    const std::vector<ui::LabelButton*> commands =
+        ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); });
+    // The captions are alike; assistive technology tells the two apart by these names.
+    commands[kViewSurat]->setAccessibleName(QStringLiteral("View Surat"));
+    commands[kViewAyat]->setAccessibleName(QStringLiteral("View Ayat"));
+    // Also with nothing selected in the list, which the surat's View then answers.
+    ui::runOnReturn(commands[kViewSurat], {SuratList});
+    ui::runOnReturn(commands[kViewAyat], {AyatNo, SuratList1});
     DialogBox = exporting::makeSaveDialog(this);
 
     setTabOrder(txtResults, AyatNo);
     setTabOrder(AyatNo, SuratList1);
     setTabOrder(SuratList1, SuratList);
     txtResults->setFocus();
+    new ui::FocusMark(this);
 }
 
 void Form2::buildLeftPanel() {
     auto* frame = new platform::Shape(platform::Shape::Form::Rectangle, this);
     frame->setObjectName(QStringLiteral("Shape2"));
     frame->setBorderColor(ui::look::kNavy);
-    frame->setAccessibleName(QStringLiteral("Surat and ayat panel"));
     ui::placeTwips(frame, 240, 480, 2655, 6855);
 
     const QFont heading = ui::look::arial(12, true);
@@ -111,6 +123,7 @@ void Form2::buildLeftPanel() {
     SuratList->setSelectionMode(QAbstractItemView::SingleSelection);
     SuratList->setSortingEnabled(false);
     SuratList->setAccessibleName(QStringLiteral("Select a Surat"));
+    label2->setBuddy(SuratList);
     ui::placeTwips(SuratList, 360, 1200, 2415, 2010);
 
     QLabel* label3 =
@@ -118,21 +131,24 @@ void Form2::buildLeftPanel() {
     label3->setObjectName(QStringLiteral("Label3"));
     ui::placeTwips(label3, 360, 4440, 2055, 255);
 
-    ui::placeTwips(makePlainLabel(QStringLiteral("Ayat No."), QStringLiteral("Label4"), this), 360,
-                   4815, 855, 255);
+    QLabel* label4 = makePlainLabel(QStringLiteral("Ayat No."), QStringLiteral("Label4"), this);
+    ui::placeTwips(label4, 360, 4815, 855, 255);
     AyatNo = new QLineEdit(QStringLiteral("20"), this);
     AyatNo->setObjectName(QStringLiteral("AyatNo"));
     AyatNo->setMaxLength(3);
     AyatNo->setAccessibleName(QStringLiteral("Ayat No."));
+    label4->setBuddy(AyatNo);
     ui::placeTwips(AyatNo, 1320, 4800, 1095, 375);
 
-    ui::placeTwips(makePlainLabel(QStringLiteral("Surat :"), QStringLiteral("Label5"), this), 360,
-                   5295, 1215, 255);
+    QLabel* label5 = makePlainLabel(QStringLiteral("Surat :"), QStringLiteral("Label5"), this);
+    ui::placeTwips(label5, 360, 5295, 1215, 255);
     SuratList1 = new QComboBox(this);
     SuratList1->setObjectName(QStringLiteral("SuratList1"));
     SuratList1->setEditable(false);
     SuratList1->setAccessibleName(QStringLiteral("Surat"));
+    label5->setBuddy(SuratList1);
     SuratList1->view()->setAccessibleName(QStringLiteral("Surat"));
+    ui::DropDownKeys::keepFor(SuratList1);
     ui::placeTwips(SuratList1, 1320, 5280, 1455, 315);
 }
 

@@ -11,6 +11,9 @@
 #include "platform/RichTextBox.h"
 #include "platform/Text.h"
 #include "ui/Commands.h"
+#include "ui/DropDownAccessible.h"
+#include "ui/DropDownKeys.h"
+#include "ui/FocusMark.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
 #include "ui/Twips.h"
@@ -38,11 +41,14 @@ namespace look = ui::look;
 
 using enum Form1::CommandIndex;
 
+// Search's key is Return in the inputs (see the constructor).
 constexpr ui::Command kCommands[] = {
     {kSearch, u"Search", 8520, 540, 1695, u"Click here to start searching the word."},
-    {kSave, u"Save this result As", 3480, 2640, 2415, u"Save this result to a text file."},
-    {kGotoMainScreen, u"Goto Main Screen", 6120, 2640, 2295, u"Go back to the main menu."},
-    {kExit, u"Exit", 8640, 2640, 1695, u"Quit this program"},
+    {kSave, u"Save this result As", 3480, 2640, 2415, u"Save this result to a text file.",
+     u"Ctrl+S"},
+    {kGotoMainScreen, u"Goto Main Screen", 6120, 2640, 2295, u"Go back to the main menu.",
+     u"Escape"},
+    {kExit, u"Exit", 8640, 2640, 1695, u"Quit this program", u"Ctrl+Q"},
 };
 
 // The progress scale is fixed: the records of the database the program was made for.
@@ -96,19 +102,25 @@ Form1::Form1(std::function<void()> gotoMainScreen, std::function<void()> quitPro
 
     buildSearchControls();
     buildResultControls();
-    ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); });
+    const std::vector<ui::LabelButton*> commands =
+        ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); });
+    // Not in the results box, where Return belongs to reading.
+    ui::runOnReturn(commands[kSearch],
+                    {txtSearchText, optCaseS, optCaseI, optOnlySurat, SuratList, optFullQuran});
     setFocusOrder();
+    new ui::FocusMark(this);
 }
 
 void Form1::buildSearchControls() {
-    placed(makeHeading(QStringLiteral("Text to search :"), this), QStringLiteral("Label2"), 360,
-           600, 1815, 255);
+    QLabel* label2 = placed(makeHeading(QStringLiteral("Text to search :"), this),
+                            QStringLiteral("Label2"), 360, 600, 1815, 255);
     txtSearchText =
         placed(new QLineEdit(this), QStringLiteral("txtSearchText"), 2280, 540, 5775, 375);
     txtSearchText->setFont(look::arial(9.75));
     // Qt's default limit would cut a long pasted text and search for another one.
     txtSearchText->setMaxLength(std::numeric_limits<int>::max());
     txtSearchText->setAccessibleName(QStringLiteral("Text to search"));
+    label2->setBuddy(txtSearchText);
 
     optCaseS = placed(makeOption(QStringLiteral("Case Sensitive"), this),
                       QStringLiteral("optCaseS"), 2280, 960, 2295, 255);
@@ -131,6 +143,8 @@ void Form1::buildSearchControls() {
     SuratList->setEditable(false);
     SuratList->setAccessibleName(QStringLiteral("Only In"));
     SuratList->view()->setAccessibleName(QStringLiteral("Only In"));
+    ui::DropDownKeys::keepFor(SuratList);
+    ui::DropDownAccessible::setLabel(SuratList, optOnlySurat);
     optFullQuran = placed(makeOption(QStringLiteral("All the Holy Quran !"), frame),
                           QStringLiteral("optFullQuran"), 0, 480, 2535, 255);
     optFullQuran->setFont(look::arial(9.75));
@@ -139,12 +153,13 @@ void Form1::buildSearchControls() {
 }
 
 void Form1::buildResultControls() {
-    placed(makeHeading(QStringLiteral("Results :"), this), QStringLiteral("Label7"), 360, 2790,
-           1455, 255);
+    QLabel* label7 = placed(makeHeading(QStringLiteral("Results :"), this),
+                            QStringLiteral("Label7"), 360, 2790, 1455, 255);
     txtResults = placed(new platform::RichTextBox(this), QStringLiteral("txtResults"), 360, 3120,
                         9975, 4455);
     txtResults->setFont(look::arial(9.75));
     look::nameScrollingBox(txtResults, QStringLiteral("Results"));
+    label7->setBuddy(txtResults);
     QPalette palette = txtResults->palette();
     palette.setColor(QPalette::Base, look::kResultsBackground);
     txtResults->setPalette(palette);

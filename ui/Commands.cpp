@@ -4,6 +4,8 @@
 #include "LabelButton.h"
 #include "platform/Shape.h"
 
+#include <QKeySequence>
+
 namespace ui {
 
 std::vector<LabelButton*> buildCommands(QWidget* screen, std::span<const Command> table,
@@ -17,10 +19,19 @@ std::vector<LabelButton*> buildCommands(QWidget* screen, std::span<const Command
         if (!command.tooltip.isEmpty()) {
             button->setToolTip(command.tooltip.toString());
         }
+        if (!command.keys.isEmpty()) {
+            button->addKeys(QKeySequence::listFromString(command.keys.toString()));
+        }
         QObject::connect(button, &LabelButton::clicked, screen, click);
         buttons.push_back(button);
     }
     return buttons;
+}
+
+void runOnReturn(LabelButton* command, std::initializer_list<QWidget*> places) {
+    for (QWidget* place : places) {
+        command->addKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, place);
+    }
 }
 
 }  // namespace ui

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LabelButton.h"
 
+#include "AccessibleFactory.h"
 #include "ButtonCursor.h"
-#include "LabelButtonAccessible.h"
 #include "Look.h"
 #include "Twips.h"
 #include "platform/Shape.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
+#include <QShortcut>
 
 namespace ui {
 
@@ -26,15 +26,12 @@ LabelButton::LabelButton(int index, const QString& caption, QWidget* parent)
     : QLabel(caption, parent),
       index_(index),
       shape_(new platform::Shape(platform::Shape::Form::RoundedRectangle, parent)) {
-    static const bool accessible = [] {
-        QAccessible::installFactory(&LabelButtonAccessible::factory);
-        return true;
-    }();
-    Q_UNUSED(accessible)
+    // Every screen has label buttons: made with the first, the program's accessible view is in
+    // place before assistive technology asks for any screen.
+    installAccessibleFactory();
     shape_->setFillColor(look::kButtonFill);
     shape_->setBorderColor(look::kButtonFill);
     shape_->stackUnder(this);
-    shape_->setAccessibleName(caption + u" button background");
 
     setAlignment(Qt::AlignCenter);
     setFont(look::verdanaBold(9.75));
@@ -60,6 +57,19 @@ void LabelButton::setCaptionColor(const QColor& color) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, color);
     setPalette(p);
+}
+
+void LabelButton::addKeys(const QList<QKeySequence>& keys, QWidget* place) {
+    // A window shortcut lives in the caption, which is always shown and enabled with its screen.
+    auto* shortcut = place != nullptr ? new QShortcut(place) : new QShortcut(this);
+    shortcut->setContext(place != nullptr ? Qt::WidgetShortcut : Qt::WindowShortcut);
+    shortcut->setKeys(keys);
+    connect(shortcut, &QShortcut::activated, this, [this] { emit clicked(index_); });
+    for (const QKeySequence& key : keys) {
+        if (!keys_.contains(key)) {
+            keys_ << key;
+        }
+    }
 }
 
 void LabelButton::mousePressEvent(QMouseEvent* event) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QKeySequence>
 #include <QLabel>
+#include <QList>
 
 namespace platform {
 class Shape;
@@ -11,7 +13,7 @@ namespace ui {
 
 // A push button made of a transparent bold caption lying on a filled rounded rectangle. Pressing
 // with any mouse button darkens it; the click comes only when the left button is released over the
-// caption. It never takes the keyboard focus.
+// caption, or when one of its keys is pressed. It never takes the keyboard focus.
 class LabelButton : public QLabel {
     Q_OBJECT
 
@@ -27,6 +29,12 @@ public:
     [[nodiscard]] platform::Shape* shape() const { return shape_; }
     [[nodiscard]] QColor captionColor() const;
 
+    // Each of keys clicks the button, leaving its colours as they are: anywhere in its window, or,
+    // given a place, only while the focus is there.
+    void addKeys(const QList<QKeySequence>& keys, QWidget* place = nullptr);
+    // Every key added, in the order added, once each.
+    [[nodiscard]] const QList<QKeySequence>& keys() const { return keys_; }
+
 signals:
     void clicked(int index);
     void pointerMoved(int index);
@@ -41,6 +49,7 @@ private:
 
     int index_;
     platform::Shape* shape_;
+    QList<QKeySequence> keys_;
 };
 
 }  // namespace ui

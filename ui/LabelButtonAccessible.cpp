@@ -6,10 +6,20 @@
 namespace ui {
 
 LabelButtonAccessible::LabelButtonAccessible(QWidget* button)
-    : QAccessibleWidget(button, QAccessible::Button, static_cast<QLabel*>(button)->text()) {}
+    : QAccessibleWidget(button, QAccessible::Button) {}
 
 QStringList LabelButtonAccessible::actionNames() const {
     return {pressAction()};
+}
+
+QStringList LabelButtonAccessible::keyBindingsForAction(const QString& actionName) const {
+    QStringList bindings;
+    if (actionName == pressAction()) {
+        for (const QKeySequence& key : static_cast<LabelButton*>(widget())->keys()) {
+            bindings << key.toString(QKeySequence::NativeText);
+        }
+    }
+    return bindings;
 }
 
 void LabelButtonAccessible::doAction(const QString& actionName) {
@@ -20,14 +30,6 @@ void LabelButtonAccessible::doAction(const QString& actionName) {
         QMetaObject::invokeMethod(
             button, [button] { emit button->clicked(button->index()); }, Qt::QueuedConnection);
     }
-}
-
-QAccessibleInterface* LabelButtonAccessible::factory(const QString& className, QObject* object) {
-    if (className == QLatin1String(LabelButton::staticMetaObject.className()) &&
-        object->isWidgetType()) {
-        return new LabelButtonAccessible(static_cast<QWidget*>(object));
-    }
-    return nullptr;
 }
 
 }  // namespace ui

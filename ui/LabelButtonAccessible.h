@@ -5,17 +5,15 @@
 
 namespace ui {
 
-// Lets assistive technology see a label button as a push button named by its caption that can be
-// pressed.
+// Lets assistive technology see a label button as a push button, named by its accessible name (its
+// caption unless told otherwise), that can be pressed by its keys or through the interface.
 class LabelButtonAccessible : public QAccessibleWidget {
 public:
     explicit LabelButtonAccessible(QWidget* button);
 
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
-
-    // For QAccessible::installFactory.
-    static QAccessibleInterface* factory(const QString& className, QObject* object);
+    QStringList keyBindingsForAction(const QString& actionName) const override;
 };
 
 }  // namespace ui

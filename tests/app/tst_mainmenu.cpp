@@ -5,9 +5,11 @@
 #include "ReaderScreenDriver.h"
 #include "SearchScreenDriver.h"
 #include "app/Form3.h"
+#include "platform/Line.h"
 #include "platform/Shape.h"
 #include "reader/Form2.h"
 #include "search/Form1.h"
+#include "ui/FocusMark.h"
 #include "ui/LabelButton.h"
 #include "ui/Twips.h"
 
@@ -130,7 +132,8 @@ private slots:
         QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(u"; ")));
     }
 
-    // Down to each drop-down's list, which is out of sight until it opens.
+    // Down to each drop-down's list, which is out of sight until it opens. The drawings that only
+    // decorate a screen (shapes, lines, the focus mark) are left out.
     void accessibility_everyInterfaceIsNamed_data() {
         QTest::addColumn<QString>("screenName");
         for (const char* name : {"Form1", "Form2", "Form3"}) {
@@ -147,7 +150,10 @@ private slots:
             QVERIFY(reached.contains(combo->view()));
         }
         for (QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
+            const bool decorative = qobject_cast<platform::Shape*>(control) != nullptr ||
+                                    qobject_cast<platform::Line*>(control) != nullptr ||
+                                    qobject_cast<ui::FocusMark*>(control) != nullptr;
+            QVERIFY2(reached.contains(control) != decorative, qPrintable(control->objectName()));
         }
         QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u"; ")));
     }

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleFactory.h"
+
+#include "DropDownAccessible.h"
+#include "ItemListAccessible.h"
+#include "LabelButton.h"
+#include "LabelButtonAccessible.h"
+#include "ScreenAccessible.h"
+#include "platform/Screen.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QListWidget>
+
+namespace ui {
+
+namespace {
+
+// Asked for each class of object from the most derived up, before Qt's own factory.
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+    if (!object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String(LabelButton::staticMetaObject.className())) {
+        return new LabelButtonAccessible(widget);
+    }
+    if (className == QLatin1String(platform::Screen::staticMetaObject.className())) {
+        return new ScreenAccessible(widget);
+    }
+    if (className == QLatin1String(QComboBox::staticMetaObject.className())) {
+        auto* dropDown = static_cast<QComboBox*>(widget);
+        // An editable drop-down (none of ours) holds a text box: Qt's view of it stays.
+        return dropDown->isEditable() ? nullptr : new DropDownAccessible(dropDown);
+    }
+    if (QComboBox* dropDown = ItemListAccessible::dropDownOf(object)) {
+        if (!dropDown->isEditable()) {
+            return new ItemListAccessible(static_cast<QAbstractItemView*>(widget), dropDown);
+        }
+    } else if (className == QLatin1String(QListWidget::staticMetaObject.className())) {
+        return new ItemListAccessible(static_cast<QListWidget*>(widget), nullptr);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&accessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
+
+}  // namespace ui

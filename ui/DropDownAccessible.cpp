@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DropDownAccessible.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QPointer>
+
+namespace ui {
+
+namespace {
+
+constexpr char kLabelProperty[] = "mirvane_label";
+
+}  // namespace
+
+DropDownAccessible::DropDownAccessible(QComboBox* dropDown)
+    : QAccessibleWidget(dropDown, QAccessible::ComboBox) {}
+
+void DropDownAccessible::setLabel(QComboBox* dropDown, QWidget* label) {
+    dropDown->setProperty(kLabelProperty, QVariant::fromValue(QPointer<QWidget>(label)));
+}
+
+QComboBox* DropDownAccessible::dropDown() const {
+    return static_cast<QComboBox*>(widget());
+}
+
+int DropDownAccessible::childCount() const {
+    return 1;
+}
+
+QAccessibleInterface* DropDownAccessible::child(int index) const {
+    return index == 0 ? QAccessible::queryAccessibleInterface(dropDown()->view()) : nullptr;
+}
+
+int DropDownAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    return child != nullptr && child->object() == dropDown()->view() ? 0 : -1;
+}
+
+QAccessibleInterface* DropDownAccessible::childAt(int, int) const {
+    // The list is a window of its own, not a part of the closed drop-down.
+    return nullptr;
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> DropDownAccessible::relations(
+    QAccessible::Relation match) const {
+    auto found = QAccessibleWidget::relations(match);
+    const auto label = dropDown()->property(kLabelProperty).value<QPointer<QWidget>>();
+    if ((match & QAccessible::Label) && label) {
+        found.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
+    }
+    return found;
+}
+
+QString DropDownAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Value) {
+        return dropDown()->currentText();
+    }
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State DropDownAccessible::state() const {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.expandable = true;
+    s.hasPopup = true;
+    s.expanded = dropDown()->view()->isVisible();
+    return s;
+}
+
+QStringList DropDownAccessible::actionNames() const {
+    return QAccessibleWidget::actionNames() << showMenuAction() << pressAction();
+}
+
+void DropDownAccessible::doAction(const QString& actionName) {
+    if (actionName == showMenuAction() || actionName == pressAction()) {
+        if (dropDown()->view()->isVisible()) {
+            dropDown()->hidePopup();
+        } else {
+            dropDown()->showPopup();
+        }
+    } else {
+        QAccessibleWidget::doAction(actionName);
+    }
+}
+
+}  // namespace ui
