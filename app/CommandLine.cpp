@@ -176,11 +176,12 @@ int runCommandLine(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("mirvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MIRVANE_VERSION));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Read and search an English translation of the Holy Quran. With no "
-                       "options, opens the program's window. Prints one verse a line, "
-                       "\"SSS.AAA text\", in UTF-8; exits 0 when something was found, 1 when "
-                       "nothing was, 2 on an error."));
+    // Qt prints the description as it stands, so it is cut into lines here.
+    parser.setApplicationDescription(QStringLiteral(
+        "Read and search an English translation of the Holy Quran. With no options,\n"
+        "opens the program's window. Prints each verse found on a line of its own,\n"
+        "\"SSS.AAA text\", in UTF-8. Exits with 0 when something was found, 1 when\n"
+        "nothing was, and 2 on an error."));
     // Not Qt's own help option: it would offer Qt's options, which this command line does not take.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Print this help and exit."));

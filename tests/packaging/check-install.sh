@@ -5,8 +5,8 @@
 # dependencies, hardening and lintian's verdict, and that packing again, and building again from a
 # copy of the sources in another folder, give the same bytes.
 # Usage: check-install.sh <build folder> <cmake> <cpack> [<tree test>]
-# A tree test, when given, is a program run with the installed tree's root (the staged usr folder)
-# as its one argument; it must exit 0.
+# A tree test, when given, is a program run with the installed command bin/mirvane and the folder
+# of the program itself, libexec/mirvane, as its two arguments; it must exit 0.
 set -euo pipefail
 build=$1
 cmake=$2
@@ -166,7 +166,7 @@ wait "$program" || status=$?
 [ "$failures" -eq 0 ] || cat "$work/run.log" >&2
 
 if [ -n "$tree_test" ]; then
-    "$tree_test" "$root" >"$work/tree-test.log" 2>&1 || {
+    "$tree_test" "$root/bin/mirvane" "$root/libexec/mirvane" >"$work/tree-test.log" 2>&1 || {
         cat "$work/tree-test.log" >&2
         fail "$tree_test failed on the installed tree"
     }
