@@ -137,6 +137,8 @@ if [ -f "$copyright" ]; then
 else
     fail "no share/doc/mirvane/copyright"
 fi
+[ -f "$root/share/bash-completion/completions/mirvane" ] ||
+    fail "no bash completion share/bash-completion/completions/mirvane"
 for gz in share/doc/mirvane/changelog.gz share/man/man1/mirvane.1.gz; do
     gzip -t "$root/$gz" 2>/dev/null || fail "$gz is missing or not gzip"
 done
