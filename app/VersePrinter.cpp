@@ -97,7 +97,7 @@ void VersePrinter::add(const QString& record, const platform::text::SubstringFin
     ++verses_;
     switch (format_) {
         case Format::Lines:
-            out_ += line(record, colour_ ? hits : nullptr).toUtf8();
+            appendLine(record, colour_ ? hits : nullptr);
             break;
         case Format::Json:
             out_ += jsonLine(record).toUtf8();
@@ -120,9 +120,9 @@ QByteArray VersePrinter::bytes() const {
 }
 
 // Each line break (CR LF, or a CR or LF alone) becomes one space; hits never overlap, taken from
-// the left as grep takes them.
-QString VersePrinter::line(const QString& record,
-                           const platform::text::SubstringFinder* hits) const {
+// the left as grep takes them. Written as UTF-8 straight into the output through a pointer: a
+// string and an encoding for every line cost more than the search.
+void VersePrinter::appendLine(const QString& record, const platform::text::SubstringFinder* hits) {
     QList<qsizetype> bounds;  // start, end, start, end...
     const qsizetype length = hits == nullptr ? 0 : hits->what().size();
     for (qsizetype from = 1; length > 0;) {
@@ -133,28 +133,47 @@ QString VersePrinter::line(const QString& record,
         bounds << at - 1 << at - 1 + length;
         from = at + length;
     }
-    QString out;
-    out.reserve(record.size() + bounds.size() * kHitStart.size() + 1);
-    qsizetype next = 0;
+    const qsizetype start = out_.size();
+    // At most three bytes a character, the marks, and the LF.
+    out_.resize(start + 3 * record.size() + bounds.size() * kHitStart.size() + 1);
+    char* next = out_.data() + start;
+    const auto mark = [&next](QStringView marks) {
+        for (const QChar c : marks) {
+            *next++ = static_cast<char>(c.unicode());
+        }
+    };
+    const auto* units = reinterpret_cast<const char16_t*>(record.utf16());
+    qsizetype bound = 0;
     for (qsizetype i = 0;; ++i) {
-        for (; next < bounds.size() && bounds[next] == i; ++next) {
-            out += next % 2 == 0 ? kHitStart : kHitEnd;
+        for (; bound < bounds.size() && bounds[bound] == i; ++bound) {
+            mark(bound % 2 == 0 ? kHitStart : kHitEnd);
         }
         if (i == record.size()) {
             break;
         }
-        const QChar c = record[i];
-        if (c == u'\r' || c == u'\n') {
-            out += u' ';
-            const bool pair = c == u'\r' && i + 1 < record.size() && record[i + 1] == u'\n';
-            if (pair && (next == bounds.size() || bounds[next] != i + 1)) {
+        const char16_t unit = units[i];
+        if (unit < 0x80) {
+            if (unit != u'\r' && unit != u'\n') {
+                *next++ = static_cast<char>(unit);
+                continue;
+            }
+            *next++ = ' ';
+            const bool pair = unit == u'\r' && i + 1 < record.size() && units[i + 1] == u'\n';
+            if (pair && (bound == bounds.size() || bounds[bound] != i + 1)) {
                 ++i;
             }
+        } else if (unit < 0x800) {
+            *next++ = static_cast<char>(0xC0 | (unit >> 6));
+            *next++ = static_cast<char>(0x80 | (unit & 0x3F));
         } else {
-            out += c;
+            // Every character read from the database is one of Windows-1252's, none a surrogate.
+            *next++ = static_cast<char>(0xE0 | (unit >> 12));
+            *next++ = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+            *next++ = static_cast<char>(0x80 | (unit & 0x3F));
         }
     }
-    return out + u'\n';
+    *next++ = '\n';
+    out_.truncate(next - out_.constData());
 }
 
 }  // namespace app

@@ -33,8 +33,7 @@ public:
     [[nodiscard]] QByteArray bytes() const;
 
 private:
-    [[nodiscard]] QString line(const QString& record,
-                               const platform::text::SubstringFinder* hits) const;
+    void appendLine(const QString& record, const platform::text::SubstringFinder* hits);
 
     Format format_;
     bool colour_;
