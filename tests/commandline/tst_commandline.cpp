@@ -31,13 +31,15 @@ struct Run {
 
 using Request = std::function<void(ProgramDriver&)>;
 
-// The small database: letters beyond ASCII as Windows-1252 bytes, a line break inside a verse.
+// The small database: letters beyond ASCII as Windows-1252 bytes, a line break inside a verse, and
+// a record that a line break puts before its key (of no surat, but searched).
 const QByteArray kWindows1252 = QByteArrayLiteral(
     "001.001 Caf\xe9 au lait#"
     "001.002 na\xefve CAF\xc9\r\nsecond line#"
     "001.003 caffeine \x97 \x93quoted\x94#"
     "002.001 fa\xe7"
-    "ade of the caf\xe9s, caf\xe9#");
+    "ade of the caf\xe9s, caf\xe9#"
+    "\n003.001 stray, after a line break#");
 
 // The whole text of a record of the real database as a line: CR LF and lone breaks made spaces.
 QByteArray asLine(QByteArray record) {
@@ -216,6 +218,12 @@ private slots:
               "002.001 fa\xc3\xa7"
               "ade of the caf\xc3\xa9s, caf\xc3\xa9\n",
               0, u"mirvane: surat 1 has 3 ayats; there are no ayats 4 to 9\n"_qs);
+        small("a record without a key: as found, of no surat", {"--search", "stray"},
+              " 003.001 stray, after a line break\n", 0);
+        small("a record without a key in JSON", {"--search", "stray", "--json"},
+              "{\"surat\":null,\"ayat\":null,\"text\":\"\\n003.001 stray, after a line "
+              "break\"}\n",
+              0);
         small("a surat the database lacks", {"--show", "3"}, "", 1,
               u"mirvane: the database holds no ayat of surat 3\n"_qs);
     }
