@@ -335,6 +335,42 @@ private slots:
                             QString::number(expected.size())));
     }
 
+    // Auto colours on a terminal (here script's) whose TERM shows colour, unless NO_COLOR says no.
+    void colour_auto_onlyWhereItShows_data() {
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("noColor");  // null: not set
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("a terminal") << u"xterm"_qs << QString() << true;
+        QTest::newRow("NO_COLOR empty") << u"xterm"_qs << u""_qs << true;
+        QTest::newRow("NO_COLOR set") << u"xterm"_qs << u"1"_qs << false;
+        QTest::newRow("a dumb terminal") << u"dumb"_qs << QString() << false;
+        QTest::newRow("no TERM") << QString() << QString() << false;
+    }
+    void colour_auto_onlyWhereItShows() {
+        QFETCH(QString, term);
+        QFETCH(QString, noColor);
+        QFETCH(bool, marked);
+        QProcess process;
+        QProcessEnvironment environment;
+        environment.insert(u"PATH"_qs, u"/usr/bin:/bin"_qs);
+        environment.insert(u"HOME"_qs, home.path());
+        if (!term.isNull()) {
+            environment.insert(u"TERM"_qs, term);
+        }
+        if (!noColor.isNull()) {
+            environment.insert(u"NO_COLOR"_qs, noColor);
+        }
+        process.setProcessEnvironment(environment);
+        process.start(u"script"_qs, {u"-qec"_qs, u"'" + command + u"' --search merciful --surat 1",
+                                     u"/dev/null"_qs});
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray out = process.readAllStandardOutput().replace('\r', "");
+        const QByteArray hit = marked ? "\x1b[01;31m\x1b[KMerciful\x1b[m\x1b[K" : "Merciful";
+        QCOMPARE(out, "001.001 In the name of Allah, the Entirely " + hit + ", the Especially " +
+                          hit + "\n" + "001.003 The Entirely " + hit + ", the Especially " + hit +
+                          "\n");
+    }
+
     // The usage names the program mirvane, whatever name it was started by.
     void usage_namesTheProgram() {
         const Run help = run(u"/bin/bash"_qs, {u"-c"_qs, u"exec -a s \"$0\" -h"_qs, command});
