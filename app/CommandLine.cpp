@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "Console.h"
 #include "HeadlessRequest.h"
+#include "VersePrinter.h"
+#include "VerseReference.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -9,7 +12,6 @@
 
 #include <unistd.h>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 namespace app {
@@ -18,44 +20,65 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-void print(std::FILE* stream, const QString& text) {
-    std::fputs(qPrintable(text), stream);
-}
-
 struct Options {
     QCommandLineOption search{QStringLiteral("search"),
-                              QStringLiteral("Print the verses that hold TEXT, as saved."),
+                              QStringLiteral("Print the verses that hold TEXT."),
                               QStringLiteral("TEXT")};
     QCommandLineOption surat{QStringLiteral("surat"),
-                             QStringLiteral("Search only in surat N (1 to 114)."),
-                             QStringLiteral("N")};
+                             QStringLiteral("Search only in surat S: its number, 1 to 114, or "
+                                            "its name, such as al-baqara."),
+                             QStringLiteral("S")};
     QCommandLineOption caseSensitive{QStringLiteral("case-sensitive"),
                                      QStringLiteral("Search with regard to letter case.")};
-    QCommandLineOption show{QStringLiteral("show"),
-                            QStringLiteral("Print surat N, or ayat A of surat N, as saved."),
-                            QStringLiteral("N[:A]")};
+    QCommandLineOption word{QStringLiteral("word"),
+                            QStringLiteral("Search for TEXT as a whole word: not preceded or "
+                                           "followed by a letter or digit.")};
+    QCommandLineOption show{
+        QStringLiteral("show"),
+        QStringLiteral("Print surat S, ayat A of it, ayats A to B, or a comma list of them, such "
+                       "as 2:255,260-262 (a bare number after S:A is another ayat of S). May be "
+                       "given again; the verses come in the order asked."),
+        QStringLiteral("S[:A[-B]][,...]")};
+    QCommandLineOption count{QStringLiteral("count"),
+                             QStringLiteral("Print only the number of verses found.")};
+    QCommandLineOption json{QStringLiteral("json"),
+                            QStringLiteral("Print each verse as one line of JSON: "
+                                           "{\"surat\":S,\"ayat\":A,\"text\":\"...\"}.")};
+    QCommandLineOption asSaved{
+        QStringLiteral("as-saved"),
+        QStringLiteral("Print the bytes that saving the same request from its screen writes "
+                       "(Windows-1252, CR LF). With --show, one surat or one ayat.")};
+    QCommandLineOption color{QStringLiteral("color"),
+                             QStringLiteral("Mark each hit in red: auto (the default: when "
+                                            "printing to a terminal), always or never."),
+                             QStringLiteral("WHEN"), QStringLiteral("auto")};
 };
 
-// Qt names the program by the path it was started with; the launcher starts it by a long one.
+// Qt names the program by the path it was started with, in the first line; it is always mirvane.
 QString usage(const QCommandLineParser& parser) {
-    QString text = parser.helpText();
-    const QString started = QCoreApplication::arguments().value(0);
-    if (const qsizetype at = text.indexOf(started); at >= 0 && at < text.indexOf(u'\n')) {
-        text.replace(at, started.size(), QStringLiteral("mirvane"));
-    }
-    return text;
+    const QString text = parser.helpText();
+    return QStringLiteral("Usage: mirvane [options]") + text.sliced(text.indexOf(u'\n'));
 }
 
-// A surat number 1 to 114, or 0 when text is not one.
-int suratNumber(const QString& text) {
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    return ok && number >= 1 && number <= 114 && !text.startsWith(u'+') ? number : 0;
+int usageError(const QCommandLineParser& parser, const QString& line) {
+    console::tell(line);
+    std::fputs(qPrintable(u'\n' + usage(parser)), stderr);
+    return kUsageError;
 }
 
 int badArgument(const QString& line) {
-    print(stderr, u"mirvane: " + line + u'\n');
+    console::tell(line);
     return kUsageError;
+}
+
+// Colour as grep gives it: asked for, or left to auto and printing to a terminal that shows it.
+bool colourWanted(const QString& when) {
+    if (when == u"always") {
+        return true;
+    }
+    const QByteArray term = qgetenv("TERM");
+    return when == u"auto" && ::isatty(STDOUT_FILENO) == 1 && !term.isEmpty() && term != "dumb" &&
+           qEnvironmentVariableIsEmpty("NO_COLOR");
 }
 
 int runHeadless(const QCommandLineParser& parser, const Options& options) {
@@ -63,27 +86,57 @@ int runHeadless(const QCommandLineParser& parser, const Options& options) {
     if (searching == parser.isSet(options.show)) {
         return badArgument(QStringLiteral("give either --search or --show"));
     }
+    const int formats = int(parser.isSet(options.count)) + int(parser.isSet(options.json)) +
+                        int(parser.isSet(options.asSaved));
+    if (formats > 1) {
+        return badArgument(QStringLiteral("--as-saved, --count and --json exclude one another"));
+    }
+    const QString when = parser.value(options.color);
+    if (when != u"auto" && when != u"always" && when != u"never") {
+        return badArgument(u"--color takes auto, always or never, not " + console::quoted(when));
+    }
+    const VersePrinter::Format format = parser.isSet(options.count)  ? VersePrinter::Format::Count
+                                        : parser.isSet(options.json) ? VersePrinter::Format::Json
+                                        : parser.isSet(options.asSaved)
+                                            ? VersePrinter::Format::AsSaved
+                                            : VersePrinter::Format::Lines;
+    VersePrinter printer(format, colourWanted(when));
     if (searching) {
         HeadlessRequest::Search request{parser.value(options.search),
-                                        parser.isSet(options.caseSensitive), 0};
-        if (parser.isSet(options.surat) &&
-            (request.surat = suratNumber(parser.value(options.surat))) == 0) {
-            return badArgument(u"--surat takes a number from 1 to 114, not \"" +
-                               parser.value(options.surat) + u'"');
+                                        parser.isSet(options.caseSensitive),
+                                        parser.isSet(options.word), 0};
+        if (request.wholeWords && format == VersePrinter::Format::AsSaved) {
+            return badArgument(QStringLiteral(
+                "--as-saved prints what a screen saves, and the screens have no --word"));
         }
-        return HeadlessRequest::search(request);
+        if (parser.isSet(options.surat) &&
+            (request.surat = VerseReference::suratNumber(parser.value(options.surat))) == 0) {
+            return badArgument(u"--surat takes a surat's number, 1 to 114, or its name, not " +
+                               console::quoted(parser.value(options.surat)));
+        }
+        return HeadlessRequest::search(request, printer);
     }
-    if (parser.isSet(options.surat) || parser.isSet(options.caseSensitive)) {
-        return badArgument(QStringLiteral("--surat and --case-sensitive go with --search"));
+    if (parser.isSet(options.surat) || parser.isSet(options.caseSensitive) ||
+        parser.isSet(options.word)) {
+        return badArgument(QStringLiteral("--surat, --case-sensitive and --word go with --search"));
     }
-    const QString value = parser.value(options.show);
-    const qsizetype colon = value.indexOf(u':');
-    HeadlessRequest::Show request{suratNumber(colon < 0 ? value : value.left(colon)),
-                                  colon < 0 ? std::nullopt : std::optional(value.mid(colon + 1))};
-    if (request.surat == 0) {
-        return badArgument(u"--show takes N or N:A with N from 1 to 114, not \"" + value + u'"');
+    QList<VerseReference> references;
+    for (const QString& value : parser.values(options.show)) {
+        const std::optional<QList<VerseReference>> list = VerseReference::parseList(value);
+        if (!list) {
+            return badArgument(
+                u"--show takes S, S:A, S:A-B or a comma list of them, with S a surat's number "
+                u"(1 to 114) or name and A and B ayat numbers (1 to 999), not " +
+                console::quoted(value));
+        }
+        references += *list;
     }
-    return HeadlessRequest::show(request);
+    if (format == VersePrinter::Format::AsSaved &&
+        (references.size() != 1 || references[0].firstAyat != references[0].lastAyat)) {
+        return badArgument(QStringLiteral(
+            "--as-saved prints what the reader screen saves: one surat or one ayat"));
+    }
+    return HeadlessRequest::show(references, printer);
 }
 
 // Qt ends the process when it cannot reach a display; say so plainly instead.
@@ -97,16 +150,17 @@ bool displayReachable() {
 // core alone and the requests that need no window start several times faster.
 int runScreens(const char* startedAs) {
     if (!displayReachable()) {
-        print(stderr, QStringLiteral("mirvane: there is no display to open the window on (neither "
-                                     "DISPLAY nor WAYLAND_DISPLAY is set)\n"));
+        console::tell(
+            QStringLiteral("there is no display to open the window on (neither "
+                           "DISPLAY nor WAYLAND_DISPLAY is set)"));
         return 1;
     }
     const QByteArray screens =
         QFile::encodeName(QCoreApplication::applicationDirPath() + u"/mirvane-screens");
     char* const arguments[] = {const_cast<char*>(startedAs), nullptr};
     ::execv(screens.constData(), arguments);
-    print(stderr, u"mirvane: cannot start " + QFile::decodeName(screens) + u": " +
-                      QString::fromLocal8Bit(std::strerror(errno)) + u'\n');
+    console::tell(u"cannot start " + QFile::decodeName(screens) + u": " +
+                  QString::fromLocal8Bit(std::strerror(errno)));
     return 1;
 }
 
@@ -122,9 +176,12 @@ int runCommandLine(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("mirvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MIRVANE_VERSION));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Read and search an English translation of the Holy Quran. With no "
-                       "options, opens the program's window."));
+    // Qt prints the description as it stands, so it is cut into lines here.
+    parser.setApplicationDescription(QStringLiteral(
+        "Read and search an English translation of the Holy Quran. With no options,\n"
+        "opens the program's window. Prints each verse found on a line of its own,\n"
+        "\"SSS.AAA text\", in UTF-8. Exits with 0 when something was found, 1 when\n"
+        "nothing was, and 2 on an error."));
     // Not Qt's own help option: it would offer Qt's options, which this command line does not take.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Print this help and exit."));
@@ -132,22 +189,31 @@ int runCommandLine(int argc, char* argv[]) {
                                      QStringLiteral("Print the version and exit."));
     parser.addOptions({help, version});
     const Options options;
-    parser.addOptions({options.search, options.surat, options.caseSensitive, options.show});
-    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString error =
-            parser.positionalArguments().isEmpty()
-                ? parser.errorText()
-                : u"Unexpected argument \"" + parser.positionalArguments()[0] + u'"';
-        print(stderr, u"mirvane: " + error + u"\n\n" + usage(parser));
-        return kUsageError;
+    parser.addOptions({options.search, options.surat, options.caseSensitive, options.word,
+                       options.show, options.count, options.json, options.asSaved, options.color});
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        return usageError(
+            parser, unknown.isEmpty()
+                        ? parser.errorText()
+                        : u"unknown option " +
+                              console::quoted(
+                                  QString((unknown[0].size() == 1 ? u"-" : u"--") + unknown[0])));
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return usageError(
+            parser, u"unexpected argument " + console::quoted(parser.positionalArguments()[0]));
+    }
+    for (const QCommandLineOption* once : {&options.search, &options.surat, &options.color}) {
+        if (parser.values(*once).size() > 1) {
+            return usageError(parser, u"--" + once->names()[0] + u" is given more than once");
+        }
     }
     if (parser.isSet(help)) {
-        print(stdout, usage(parser));
-        return 0;
+        return console::write(usage(parser).toUtf8()) ? 0 : kUsageError;
     }
     if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("mirvane %1\n").arg(QCoreApplication::applicationVersion()));
-        return 0;
+        return console::write("mirvane " MIRVANE_VERSION "\n") ? 0 : kUsageError;
     }
     return runHeadless(parser, options);
 }

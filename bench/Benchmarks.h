@@ -56,6 +56,8 @@ inline constexpr char kSearchPaintThe[] = "screen/search_paint/the_ci";
 inline constexpr char kScaleSearchPaintThe[] = "scale/search_paint_the";
 inline constexpr char kPeakRssThe[] = "memory/peak_rss_the";
 inline constexpr char kProcessSearchThe[] = "process/search_the_vs_pipeline";
+inline constexpr char kProcessSearchTheLines[] = "process/search_the_lines_vs_pipeline";
+inline constexpr char kProcessSearchTheCount[] = "process/search_the_count_vs_pipeline";
 // Every row whose name begins with one of these is a request that scans the database.
 inline constexpr std::array<const char*, 2> kScanningRequests{"search/", "reader/"};
 
@@ -82,8 +84,8 @@ void registerRequestBenchmarks(const BenchContext& context);
 void registerScreenBenchmarks(const BenchContext& context);
 // On every scale: the whole-text search, the missing ayat, the painted search, the peak memory.
 void registerScaleBenchmarks(const BenchContext& context);
-// The whole program as a process, `mirvane --search the`, beside the shell pipeline a user would
-// type instead, the two timed in turn.
+// The whole program as a process, `mirvane --search the` as lines, as a count and as saved,
+// each beside the shell pipeline a user would type instead, the two timed in turn.
 void registerProcessBenchmarks(const BenchContext& context);
 
 }  // namespace bench

@@ -65,7 +65,7 @@ double secondsOf(const std::vector<QByteArray>& argv, int devNull) {
 }
 
 // Times command and the pipeline in turn, so that both see the machine at the same speed; check
-// reads the command's output and the pipeline's count once beforehand (an empty answer: right).
+// reads the command's output and the pipeline's once beforehand (an empty answer: right).
 void registerAgainstPipeline(
     const char* name, const std::vector<QByteArray>& command,
     const std::vector<QByteArray>& pipeline,
@@ -109,21 +109,39 @@ void registerProcessBenchmarks(const BenchContext& context) {
         QFile::encodeName(QCoreApplication::applicationDirPath()) + "/mirvane";
     const QByteArray database = QFile::encodeName(context.databases.realPath());
     // What a user would type instead: every record on a line of its own, the lines holding "the"
-    // in any case counted. The shell's own start is part of it, as it is for the user.
-    const std::vector<QByteArray> pipeline{"/bin/sh", "-c",
-                                           "tr '#' '\\n' < \"$0\" | grep -c -i -F the", database};
+    // in any case printed, or counted. The shell's own start is part of it, as it is for the user.
+    const std::vector<QByteArray> lines{"/bin/sh", "-c", "tr '#' '\\n' < \"$0\" | grep -i -F the",
+                                        database};
+    const std::vector<QByteArray> counted{"/bin/sh", "-c",
+                                          "tr '#' '\\n' < \"$0\" | grep -c -i -F the", database};
+    // The database is plain ASCII without line breaks in its verses: the lines are the records.
     registerAgainstPipeline(
-        row::kProcessSearchThe, {program, "--search", "the"}, pipeline,
-        [](benchmark::State& state, const QByteArray& printed, const QByteArray& counted) {
-            // Each record the search prints follows a blank line.
+        row::kProcessSearchTheLines, {program, "--search", "the"}, lines,
+        [](benchmark::State& state, const QByteArray& printed, const QByteArray& grepped) {
+            state.counters["records"] = static_cast<double>(printed.count('\n'));
+            return !printed.isEmpty() && printed.trimmed() == grepped
+                       ? QString()
+                       : QStringLiteral("the program and the pipeline print other lines");
+        });
+    registerAgainstPipeline(
+        row::kProcessSearchTheCount, {program, "--search", "the", "--count"}, counted,
+        [](benchmark::State&, const QByteArray& printed, const QByteArray& count) {
+            return printed.trimmed() == count && count.toInt() > 0
+                       ? QString()
+                       : QStringLiteral("the program and the pipeline count other records");
+        });
+    registerAgainstPipeline(
+        row::kProcessSearchThe, {program, "--search", "the", "--as-saved"}, counted,
+        [](benchmark::State& state, const QByteArray& printed, const QByteArray& count) {
+            // Each record the search prints as saved follows a blank line.
             const qsizetype records = printed.count("\r\n\r\n");
             state.counters["records"] = static_cast<double>(records);
-            return records > 0 && QByteArray::number(records) == counted
+            return records > 0 && QByteArray::number(records) == count
                        ? QString()
                        : QStringLiteral("the program and the pipeline find other records");
         });
     // The program's start and end alone, nearly all of it the loading of the Qt libraries.
-    registerAgainstPipeline("process/version_vs_pipeline", {program, "--version"}, pipeline,
+    registerAgainstPipeline("process/version_vs_pipeline", {program, "--version"}, counted,
                             [](benchmark::State&, const QByteArray& printed, const QByteArray&) {
                                 return printed.startsWith("mirvane ")
                                            ? QString()

@@ -113,7 +113,10 @@ void printTargets(const RecordingReporter& table) {
     check.time(row::kSearchPaintThe, kMaxSearchPaintSeconds);
     check.growth(row::kScaleSearchPaintThe);
     check.memory(row::scaled(row::kPeakRssThe, kScales.back()));
-    check.ratio(row::kProcessSearchThe, kMaxProcessRatio, "x_pipeline", "the shell pipeline");
+    for (const char* name :
+         {row::kProcessSearchTheLines, row::kProcessSearchTheCount, row::kProcessSearchThe}) {
+        check.ratio(name, kMaxProcessRatio, "x_pipeline", "the shell pipeline");
+    }
     std::printf(check.allHeld() ? "All targets hold.\n" : "Some targets miss.\n");
 }
 

@@ -50,7 +50,13 @@ void ScanRecords(const QString& path, StepFn&& step) {
         if (step(std::as_const(record)) == Step::Stop) {
             break;
         }
-        record.resize(record.capacity());  // the step may have kept a copy: detach once here
+        // The step may have kept a copy. Detaching by resize() would add the shared room to the
+        // room asked for, doubling it for every record kept, so the scan takes fresh room then.
+        if (record.isDetached()) {
+            record.resize(record.capacity());
+        } else {
+            record = QString(record.capacity(), Qt::Uninitialized);
+        }
         out = record.data();
         length = 0;
     }

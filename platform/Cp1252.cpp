@@ -38,7 +38,12 @@ char toByte(char16_t unit) {
 
 extern const std::array<char16_t, 256> kToUnicode = kTable;
 
-QByteArray encode(QStringView text) {
+bool holds(char32_t character) {
+    return character <= 0xFFFF && !QChar::isSurrogate(character) &&
+           (character == u'?' || toByte(static_cast<char16_t>(character)) != '?');
+}
+
+QByteArray encode(QStringView text, qsizetype* replaced) {
     // Written through a pointer: an append per character costs several times the conversion.
     QByteArray out(text.size(), Qt::Uninitialized);
     char* next = out.data();
@@ -52,9 +57,12 @@ QByteArray encode(QStringView text) {
                           QChar::isLowSurrogate(text[i + 1].unicode());
         if (pair) {
             ++i;
-            *next++ = '?';
+            *next = '?';
         } else {
-            *next++ = toByte(unit);
+            *next = toByte(unit);
+        }
+        if (*next++ == '?' && replaced != nullptr) {
+            ++*replaced;
         }
     }
     out.truncate(next - out.constData());

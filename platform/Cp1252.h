@@ -17,7 +17,10 @@ inline QChar decode(unsigned char byte) {
     return QChar(kToUnicode[byte]);
 }
 
-// One byte per character; "?" for a character (or surrogate pair) the code page cannot hold.
-[[nodiscard]] QByteArray encode(QStringView text);
+// One byte per character; "?" for a character (or surrogate pair) the code page cannot hold,
+// counted in replaced when it is given.
+[[nodiscard]] QByteArray encode(QStringView text, qsizetype* replaced = nullptr);
+// True when the code page has a byte for the character.
+[[nodiscard]] bool holds(char32_t character);
 
 }  // namespace platform::cp1252

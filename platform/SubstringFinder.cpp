@@ -58,22 +58,59 @@ Mask mayBe(Lanes lanes, char16_t unit) {
 
 }  // namespace
 
-SubstringFinder::SubstringFinder(const QString& what, Compare compare)
-    : what_(what), compare_(compare), pattern_(what.toStdU16String()) {
+SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent extent)
+    : what_(what), compare_(compare), extent_(extent), pattern_(what.toStdU16String()) {
     if (compare_ == Compare::Text && isAscii(what_)) {
         foldsAscii_ = true;
         std::transform(pattern_.cbegin(), pattern_.cend(), pattern_.begin(), asciiFolded);
     }
 }
 
-qsizetype SubstringFinder::position(QStringView s) const {
-    if (compare_ == Compare::Binary) {
-        return filterSearch<false>(s) + 1;
+qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
+    for (qsizetype from = start - 1; from <= s.size();) {
+        const qsizetype at = find(s, from);
+        if (at < 0) {
+            return 0;
+        }
+        if (extent_ == Extent::Anywhere || standsAlone(s, at)) {
+            return at + 1;
+        }
+        from = at + 1;
     }
-    if (foldsAscii_) {
-        return filterSearch<true>(s) + 1;
+    return 0;
+}
+
+qsizetype SubstringFinder::find(QStringView s, qsizetype from) const {
+    const QStringView rest = s.sliced(from);
+    const qsizetype at = compare_ == Compare::Binary ? filterSearch<false>(rest)
+                         : foldsAscii_               ? filterSearch<true>(rest)
+                                                     : rest.indexOf(what_, 0, Qt::CaseInsensitive);
+    return at < 0 ? -1 : from + at;
+}
+
+// The characters on either side are whole code points, so a letter beyond the first plane is a
+// letter too.
+bool SubstringFinder::standsAlone(QStringView s, qsizetype at) const {
+    const qsizetype end = at + what_.size();
+    if (at > 0) {
+        char32_t before = s[at - 1].unicode();
+        if (QChar::isLowSurrogate(before) && at > 1 && s[at - 2].isHighSurrogate()) {
+            before = QChar::surrogateToUcs4(s[at - 2], s[at - 1]);
+        }
+        if (QChar::isLetterOrNumber(before)) {
+            return false;
+        }
     }
-    return s.indexOf(what_, 0, Qt::CaseInsensitive) + 1;
+    if (end < s.size()) {
+        char32_t after = s[end].unicode();
+        if (QChar::isHighSurrogate(after) && end + 1 < s.size() && s[end + 1].isLowSurrogate()) {
+            after = QChar::surrogateToUcs4(s[end], s[end + 1]);
+        }
+        if (QChar::isLetterOrNumber(after)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Tests eight starting places at once for the pattern's first and last units, and compares the

@@ -16,19 +16,28 @@ namespace platform::text {
 // Unicode tables. The text comparison ignores letter case for all of Unicode.
 class SubstringFinder {
 public:
-    SubstringFinder(const QString& what, Compare compare);
+    // Where a hit may stand. The screens find what() anywhere; the command line's --word asks for
+    // whole words: a hit neither preceded nor followed by a letter or digit.
+    enum class Extent { Anywhere, WholeWord };
+
+    SubstringFinder(const QString& what, Compare compare, Extent extent = Extent::Anywhere);
 
     [[nodiscard]] const QString& what() const { return what_; }
-    // 1-based position of the first occurrence of what() in s, 0 when there is none; an empty
-    // what() is found at 1.
-    [[nodiscard]] qsizetype position(QStringView s) const;
+    // 1-based position of the first occurrence of what() in s that begins at the 1-based start or
+    // after it, 0 when there is none; an empty what() is found at start. The characters before
+    // start still count for the whole-word test.
+    [[nodiscard]] qsizetype position(QStringView s, qsizetype start = 1) const;
 
 private:
+    // 0-based place of the first occurrence at from or after it, -1 when there is none.
+    [[nodiscard]] qsizetype find(QStringView s, qsizetype from) const;
+    [[nodiscard]] bool standsAlone(QStringView s, qsizetype at) const;
     template <bool kFoldsAscii>
     qsizetype filterSearch(QStringView s) const;
 
     QString what_;
     Compare compare_;
+    Extent extent_;
     // What a hit must read, unit by unit, after folding when case is ignored.
     std::u16string pattern_;
     // Case is ignored and what() is plain ASCII: folded here; any other ignoring search is Qt's.

@@ -11,9 +11,10 @@ using platform::text::kCrLf;
 using platform::text::kQuote;
 
 WordSearch::WordSearch(QString searchText, platform::text::Compare compare,
-                       std::optional<QString> suratEntry)
+                       std::optional<QString> suratEntry,
+                       platform::text::SubstringFinder::Extent extent)
     : searchText_(std::move(searchText)),
-      finder_(searchText_, compare),
+      finder_(searchText_, compare, extent),
       suratEntry_(std::move(suratEntry)),
       suratCode_(suratEntry_ ? Module1::GetSuratCode(*suratEntry_) : QString()) {}
 

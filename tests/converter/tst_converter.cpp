@@ -44,6 +44,7 @@ class ConverterTest : public QObject {
 private slots:
     void convertsOrRefuses_data();
     void convertsOrRefuses();
+    void lossyReplacesAndCounts();
     void refusesUnreadableInput();
     void defaultDatabaseHoldsEveryVerse();
 };
@@ -65,10 +66,10 @@ void ConverterTest::convertsOrRefuses_data() {
     QTest::newRow("line breaks kept as they are")
         << QByteArray(R"([{"id":3,"verses":[{"id":4,"translation":"a\nb\r\nc"}]}])")
         << QByteArray("003.004 a\nb\r\nc#") << QString();
-    QTest::newRow("Windows-1252, ? for what it cannot hold")
+    QTest::newRow("Windows-1252")
         << QByteArray(R"([{"id":1,"verses":[{"id":1,"translation":"caf\u00e9 \u2014 \u201cq\u201d )"
-                      R"(\u20ac \u0627 \ud83d\ude00."}]}])")
-        << QByteArray("001.001 caf\xe9 \x97 \x93q\x94 \x80 ? ?.#") << QString();
+                      R"(\u20ac? \u0081."}]}])")
+        << QByteArray("001.001 caf\xe9 \x97 \x93q\x94 \x80? \x81.#") << QString();
     QTest::newRow("no chapters") << QByteArray("[]") << QByteArray() << QString();
 
     const auto refused = [](const char* name, const char* json, const char* refusal) {
@@ -115,6 +116,13 @@ void ConverterTest::convertsOrRefuses_data() {
     refused("verse twice",
             R"([{"id":1,"verses":[{"id":1,"translation":"a"},{"id":1,"translation":"b"}]}])",
             "chapter 1, verse 1: out of order");
+    refused(
+        "a letter Windows-1252 lacks",
+        R"([{"id":1,"verses":[{"id":1,"translation":"ok"},{"id":2,"translation":"Ba\u0131"}]}])",
+        "quranconv: chapter 1, verse 2: \"\u0131\" (U+0131) is not in Windows-1252\n");
+    refused("a character beyond the first plane",
+            R"([{"id":3,"verses":[{"id":9,"translation":"a \ud83d\ude00"}]}])",
+            "quranconv: chapter 3, verse 9: \"\U0001F600\" (U+1F600) is not in Windows-1252\n");
     refused("top level not an array", R"({"id":1,"verses":[]})", "not a JSON array");
     refused("invalid JSON", R"([{"id":1,"verses":[)", "not valid JSON");
 }
@@ -151,6 +159,23 @@ void ConverterTest::convertsOrRefuses() {
         QCOMPARE(testsupport::readFile(existing), kOldDatabase);
         QCOMPARE(entries(dir.path()), QStringList({u"input.json"_s, u"quran.txt"_s}));
     }
+}
+
+// With --lossy, what Windows-1252 cannot hold becomes "?", and stderr says how much did.
+void ConverterTest::lossyReplacesAndCounts() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString input =
+        testsupport::writeFile(dir.filePath(u"input.json"_s),
+                               R"([{"id":1,"verses":[{"id":1,"translation":"Ba\u0131 \u0627 ?"},)"
+                               R"({"id":2,"translation":"\ud83d\ude00 caf\u00e9"}]}])");
+    const QString output = testsupport::writeFile(dir.filePath(u"quran.txt"_s), kOldDatabase);
+    const Run run = runTool({u"--lossy"_s, input, output});
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err,
+             u"quranconv: replaced 3 characters that Windows-1252 cannot hold with \"?\"\n"_s);
+    QCOMPARE(testsupport::readFile(output), QByteArray("001.001 Ba? ? ?#001.002 ? caf\xe9#"));
 }
 
 void ConverterTest::refusesUnreadableInput() {

@@ -53,6 +53,9 @@ private slots:
             << QStringList{QStringView(u"001.001 a\0b", 11).toString()};
         QTest::newRow("Windows-1252 bytes") << QByteArray("001.001 \x80\x81\xE9\xFF#")
                                             << QStringList{u"001.001 \u20AC\u0081\u00E9\u00FF"_qs};
+        // The step keeps every record it is handed, so the scan must not grow the room it shares.
+        const QStringList many = testsupport::numberedRecords(2, 300);
+        QTest::newRow("many records, every one kept") << testsupport::database(many) << many;
     }
     void scan() {
         QFETCH(QByteArray, bytes);

@@ -5,8 +5,8 @@
 # dependencies, hardening and lintian's verdict, and that packing again, and building again from a
 # copy of the sources in another folder, give the same bytes.
 # Usage: check-install.sh <build folder> <cmake> <cpack> [<tree test>]
-# A tree test, when given, is a program run with the installed tree's root (the staged usr folder)
-# as its one argument; it must exit 0.
+# A tree test, when given, is a program run with the installed command bin/mirvane and the folder
+# of the program itself, libexec/mirvane, as its two arguments; it must exit 0.
 set -euo pipefail
 build=$1
 cmake=$2
@@ -142,6 +142,8 @@ if [ -f "$copyright" ]; then
 else
     fail "no share/doc/mirvane/copyright"
 fi
+[ -f "$root/share/bash-completion/completions/mirvane" ] ||
+    fail "no bash completion share/bash-completion/completions/mirvane"
 for gz in share/doc/mirvane/changelog.gz share/man/man1/mirvane.1.gz; do
     gzip -t "$root/$gz" 2>/dev/null || fail "$gz is missing or not gzip"
 done
@@ -171,7 +173,7 @@ wait "$program" || status=$?
 [ "$failures" -eq 0 ] || cat "$work/run.log" >&2
 
 if [ -n "$tree_test" ]; then
-    "$tree_test" "$root" >"$work/tree-test.log" 2>&1 || {
+    "$tree_test" "$root/bin/mirvane" "$root/libexec/mirvane" >"$work/tree-test.log" 2>&1 || {
         cat "$work/tree-test.log" >&2
         fail "$tree_test failed on the installed tree"
     }

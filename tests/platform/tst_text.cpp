@@ -124,6 +124,38 @@ private slots:
         }
     }
 
+    // Whole words: not preceded or followed by a letter or digit, whole code points judged; the
+    // start is 1-based and what stands before it still counts.
+    void position_wholeWord_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("position");
+        QTest::newRow("alone") << u"the"_qs << u"the"_qs << 1 << 1;
+        QTest::newRow("second word") << u"other the"_qs << u"the"_qs << 1 << 7;
+        QTest::newRow("inside words only") << u"them other"_qs << u"the"_qs << 1 << 0;
+        QTest::newRow("before punctuation") << u"then the,"_qs << u"the"_qs << 1 << 6;
+        QTest::newRow("any case") << u"THE end"_qs << u"the"_qs << 1 << 1;
+        QTest::newRow("before a letter beyond ASCII") << u"café"_qs << u"caf"_qs << 1 << 0;
+        QTest::newRow("letters beyond ASCII, any case")
+            << u"ÉCOLE, école"_qs << u"école"_qs << 1 << 1;
+        QTest::newRow("digits are word characters") << u"2the the2 the"_qs << u"the"_qs << 1 << 11;
+        QTest::newRow("underscore is not") << u"_the_"_qs << u"the"_qs << 1 << 2;
+        QTest::newRow("a letter beyond the first plane") << u"𝐀a a"_qs << u"a"_qs << 1 << 5;
+        QTest::newRow("from a start") << u"the the"_qs << u"the"_qs << 2 << 5;
+        QTest::newRow("the letter before the start counts")
+            << u"xthe the"_qs << u"the"_qs << 2 << 6;
+    }
+    void position_wholeWord() {
+        QFETCH(QString, text);
+        QFETCH(QString, what);
+        QFETCH(int, start);
+        QFETCH(int, position);
+        QCOMPARE(SubstringFinder(what, Compare::Text, SubstringFinder::Extent::WholeWord)
+                     .position(text, start),
+                 position);
+    }
+
     void cp1252_everyByte_roundTrips() {
         QByteArray all;
         for (int b = 0; b < 256; ++b) {
@@ -139,7 +171,12 @@ private slots:
     }
 
     void cp1252_unmappable_becomesOneQuestionMark() {
-        QCOMPARE(platform::cp1252::encode(u"a\u0627b\U0001F600c"), QByteArray("a?b?c"));
+        qsizetype replaced = 0;
+        QCOMPARE(platform::cp1252::encode(u"a\u0627b\U0001F600c?", &replaced),
+                 QByteArray("a?b?c?"));
+        QCOMPARE(replaced, 2);
+        QVERIFY(platform::cp1252::holds(U'\u20AC') && platform::cp1252::holds(U'?'));
+        QVERIFY(!platform::cp1252::holds(U'\u0131') && !platform::cp1252::holds(U'\U0001F600'));
     }
 };
 

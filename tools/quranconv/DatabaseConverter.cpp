@@ -43,10 +43,28 @@ QByteArray threeDigits(int number) {
     return QByteArray::number(number).rightJustified(3, '0');
 }
 
+// The first character of text that Windows-1252 cannot hold, as the refusal names it.
+QString firstNotHeld(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t character =
+            pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        if (!platform::cp1252::holds(character)) {
+            return u'"' + text.mid(i, pair ? 2 : 1) + u"\" (U+" +
+                   QString::number(character, 16).toUpper().rightJustified(4, u'0') +
+                   u") is not in Windows-1252";
+        }
+        i += pair ? 1 : 0;
+    }
+    return {};
+}
+
 }  // namespace
 
 QByteArray DatabaseConverter::convert(const QByteArray& json) {
     database_.clear();
+    replaced_ = 0;
     previousChapter_ = 0;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
@@ -109,8 +127,13 @@ void DatabaseConverter::addVerse(int chapter, const QJsonValue& value, qsizetype
         refuse(named,
                QStringLiteral("the translation holds a \"#\", which would end the record early"));
     }
-    database_ += threeDigits(chapter) + '.' + threeDigits(number) + ' ' +
-                 platform::cp1252::encode(text) + '#';
+    qsizetype replaced = 0;
+    const QByteArray encoded = platform::cp1252::encode(text, &replaced);
+    if (replaced > 0 && !lossy_) {
+        refuse(named, firstNotHeld(text));
+    }
+    replaced_ += replaced;
+    database_ += threeDigits(chapter) + '.' + threeDigits(number) + ' ' + encoded + '#';
 }
 
 }  // namespace quranconv

@@ -22,18 +22,24 @@ QByteArray readInput(const QString& path) {
 
 int main(int argc, char** argv) {
     const QCoreApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    QStringList arguments = QCoreApplication::arguments();
     QTextStream err(stderr);
+    const bool lossy = arguments.removeAll(QStringLiteral("--lossy")) > 0;
     if (arguments.size() != 3) {
-        err << "usage: quranconv <input.json> <output quran.txt>\n";
+        err << "usage: quranconv [--lossy] <input.json> <output quran.txt>\n";
         return 2;
     }
     try {
-        const QByteArray database = quranconv::DatabaseConverter().convert(readInput(arguments[1]));
+        quranconv::DatabaseConverter converter(lossy);
+        const QByteArray database = converter.convert(readInput(arguments[1]));
         try {
             platform::writeFileAtomically(arguments[2], database);
         } catch (const platform::RuntimeError& error) {
             throw platform::RuntimeError(u"cannot write " + arguments[2] + u": " + error.reason());
+        }
+        if (lossy) {
+            err << "quranconv: replaced " << converter.replaced()
+                << " characters that Windows-1252 cannot hold with \"?\"\n";
         }
     } catch (const platform::RuntimeError& error) {
         err << "quranconv: " << error.reason() << '\n';

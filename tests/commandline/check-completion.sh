@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sources the bash completion and calls it as bash does, with the words of a command line; checks
+# that it offers the command's own options and that every surat name it offers is one the command
+# takes.
+# Usage: check-completion.sh <completion file> <command>
+set -uo pipefail
+export LC_ALL=C
+completion=$1
+command=$2
+# shellcheck source=/dev/null
+source "$completion" || exit 1
+failures=0
+
+# complete <words...>: what the completion offers for the last word, one a line, sorted.
+complete_words() {
+    COMP_WORDS=("$@")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _mirvane
+    printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort
+}
+
+expect() {
+    local expected=$1
+    shift
+    local seen
+    seen=$(complete_words "$@" | tr '\n' ' ')
+    if [ "$seen" != "$expected" ]; then
+        echo "FAIL: $* offers '$seen', not '$expected'" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+expect "--search --show --surat " mirvane --s
+expect "--case-sensitive --color --count " mirvane --c
+expect "Al-Balad Al-Baqara Al-Bayyina " mirvane --surat al-ba
+expect "Al-Maida " mirvane --show AL-MAI
+expect "1,Al-Imran " mirvane --show 1,al-im
+expect "always auto " mirvane --color a
+expect "never " mirvane --color = n
+expect "" mirvane --search al-
+expect "" mirvane word
+
+# The options offered are the ones --help lists.
+offered=$(complete_words mirvane -- | tr '\n' ' ')
+listed=$("$command" --help | grep -oE '^  (-[a-z], )?--[a-z-]+' | sed 's/.*--/--/' | sort | tr '\n' ' ')
+if [ -z "$listed" ] || [ "$offered" != "$listed" ]; then
+    echo "FAIL: the completion offers '$offered', --help lists '$listed'" >&2
+    failures=$((failures + 1))
+fi
+
+# Every name offered, with ayat 1, is a verse the command finds: 114 of them, one for each surat.
+mapfile -t names < <(complete_words mirvane --surat '')
+arguments=()
+for name in "${names[@]}"; do
+    arguments+=(--show "$name:1")
+done
+count=$("$command" "${arguments[@]}" --count)
+surats=$("$command" "${arguments[@]}" | cut -c1-3 | sort -u | wc -l)
+if [ "${#names[@]}" -ne 114 ] || [ "$count" != 114 ] || [ "$surats" -ne 114 ]; then
+    echo "FAIL: ${#names[@]} names offered, the command found $count verses of $surats surats" >&2
+    failures=$((failures + 1))
+fi
+
+[ "$failures" -eq 0 ] && echo "completion: all checks passed"
+exit $((failures > 0))

@@ -1,0 +1,442 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line, run as a user runs it: without a display, with a runtime folder and home of
+// the test's own. Its answers are compared byte for byte, over the real database and over a small
+// one in Windows-1252; --as-saved is compared with the file that saving the same request from its
+// screen writes, the screens worked in this process over the same database. Run with the command
+// and the folder of the program itself (which holds its database) as its two arguments.
+#include "Fixture.h"
+#include "ProgramDriver.h"
+#include "platform/InstanceLock.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using testsupport::ProgramDriver;
+
+namespace {
+
+QString command;        // what the user runs: the built command, or the installed launcher
+QString programFolder;  // the program itself and its database
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+using Request = std::function<void(ProgramDriver&)>;
+
+// The small database: letters beyond ASCII as Windows-1252 bytes, a line break inside a verse, and
+// a record that a line break puts before its key (of no surat, but searched).
+const QByteArray kWindows1252 = QByteArrayLiteral(
+    "001.001 Caf\xe9 au lait#"
+    "001.002 na\xefve CAF\xc9\r\nsecond line#"
+    "001.003 caffeine \x97 \x93quoted\x94#"
+    "002.001 fa\xe7"
+    "ade of the caf\xe9s, caf\xe9#"
+    "\n003.001 stray, after a line break#");
+
+// The whole text of a record of the real database as a line: CR LF and lone breaks made spaces.
+QByteArray asLine(QByteArray record) {
+    return record.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ') + '\n';
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Request)
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+    // The program's own folder of every run; its lock, when it takes one, goes there.
+    QTemporaryDir runtime;
+    QTemporaryDir home;
+    // A copy of the program beside the Windows-1252 database.
+    QTemporaryDir fixture;
+    QByteArray database;  // the real one
+
+    Run run(const QString& program, const QStringList& arguments,
+            const QString& outputFile = {}) const {
+        QProcess process;
+        QProcessEnvironment environment;
+        environment.insert(u"PATH"_qs, u"/usr/bin:/bin"_qs);
+        environment.insert(u"HOME"_qs, home.path());
+        environment.insert(u"XDG_RUNTIME_DIR"_qs, runtime.path());
+        process.setProcessEnvironment(environment);
+        if (!outputFile.isEmpty()) {
+            process.setStandardOutputFile(outputFile);
+        }
+        process.start(program, arguments);
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+            process.kill();
+            process.waitForFinished();
+            return {};
+        }
+        return {process.exitCode(), process.readAllStandardOutput(),
+                process.readAllStandardError()};
+    }
+
+    Run mirvane(const QStringList& arguments) const { return run(command, arguments); }
+
+    // The database's records, without their "#".
+    QList<QByteArray> records() const {
+        QList<QByteArray> all = database.split('#');
+        all.removeLast();
+        return all;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(runtime.isValid() && home.isValid() && fixture.isValid());
+        QVERIFY(QFile::setPermissions(runtime.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        database = testsupport::readFile(programFolder + u"/quran.txt");
+        QVERIFY(!database.isEmpty());
+        QVERIFY(QFile::copy(programFolder + u"/mirvane", fixture.filePath(u"mirvane"_qs)));
+        testsupport::writeFile(fixture.filePath(u"quran.txt"_qs), kWindows1252);
+    }
+
+    void answer_data() {
+        QTest::addColumn<bool>("real");  // the real database, or the Windows-1252 one
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("out");  // exactly
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("err");  // a pattern for all of standard error
+
+        const auto real = [](const char* name, const QStringList& arguments, const QByteArray& out,
+                             int exitCode, const QString& err = {}) {
+            QTest::newRow(name) << true << arguments << out << exitCode << err;
+        };
+        const QByteArray first =
+            "001.001 In the name of Allah, the Entirely Merciful, the Especially Merciful\n";
+        real("one ayat", {"--show", "1:1"}, first, 0);
+        real("leading zeros, surat by name", {"--show", "Al-Fatiha:001"}, first, 0);
+        real("name in any case, without signs", {"--show", "ALFATIHA:1"}, first, 0);
+        real("name with spaces and apostrophes", {"--show", "Al -Ma 'ida:1", "--count"}, "1\n", 0);
+        real("json", {"--show", "1:1", "--json"},
+             "{\"surat\":1,\"ayat\":1,\"text\":\"In the name of Allah, the Entirely Merciful, the "
+             "Especially Merciful\"}\n",
+             0);
+        real("list, run and bare ayats", {"--show", "2:255,260-262,3", "--count"}, "5\n", 0);
+        real("several --show, in the order asked", {"--show", "114:6", "--show", "1:1,112:1-2,4"},
+             "114.006 From among the jinn and mankind\n" + first +
+                 "112.001 Say, \"He is Allah, [who is] One\n112.002 Allah, the Eternal Refuge\n"
+                 "112.004 Nor is there to Him any equivalent\n",
+             0);
+        real("surats in a list", {"--show", "112,114", "--count"}, "10\n", 0);
+        real("count of a surat", {"--show", "al-baqara", "--count"}, "286\n", 0);
+        real("ayat past the end", {"--show", "2:999"}, "", 1,
+             "mirvane: surat 2 has 286 ayats; there is no ayat 999\n");
+        real("run past the end, the rest printed", {"--show", "114:6-8", "--count"}, "1\n", 0,
+             "mirvane: surat 114 has 6 ayats; there are no ayats 7 to 8\n");
+        real("nothing found", {"--search", "zzqqzz"}, "", 1);
+        real("nothing counted", {"--search", "zzqqzz", "--count"}, "0\n", 1);
+        real("-v", {"-v"}, "mirvane " MIRVANE_VERSION "\n", 0);
+
+        const QString usage = u"\n\nUsage: mirvane \\[options\\]\n(.|\n)*"_qs;
+        real("unknown option", {"--bogus"}, "", 2,
+             u"mirvane: unknown option \"--bogus\""_qs + usage);
+        real("unknown short option", {"-s"}, "", 2, u"mirvane: unknown option \"-s\""_qs + usage);
+        real("stray argument", {"quran.txt"}, "", 2,
+             u"mirvane: unexpected argument \"quran.txt\""_qs + usage);
+        real("missing value", {"--search"}, "", 2,
+             u"mirvane: Missing value after '--search'."_qs + usage);
+        real("--search twice", {"--search", "a", "--search", "b"}, "", 2,
+             u"mirvane: --search is given more than once"_qs + usage);
+        real("--surat twice", {"--search", "a", "--surat", "1", "--surat", "2"}, "", 2,
+             u"mirvane: --surat is given more than once"_qs + usage);
+        real("control characters escaped", {"--show", "\x1b[31m\t\"\\"}, "", 2,
+             u"mirvane: --show takes .* not \"\\\\x1b\\[31m\\\\t\\\\\"\\\\\\\\\"\n"_qs);
+        real("formats exclude one another", {"--search", "a", "--count", "--json"}, "", 2,
+             u"mirvane: --as-saved, --count and --json exclude one another\n"_qs);
+        real(
+            "--as-saved with a run", {"--show", "2:1-2", "--as-saved"}, "", 2,
+            u"mirvane: --as-saved prints what the reader screen saves: one surat or one ayat\n"_qs);
+        real("--as-saved with --word", {"--search", "a", "--word", "--as-saved"}, "", 2,
+             u"mirvane: --as-saved .* no --word\n"_qs);
+        real("bad colour", {"--search", "a", "--color=red"}, "", 2,
+             u"mirvane: --color takes auto, always or never, not \"red\"\n"_qs);
+        real("surat out of range", {"--show", "115"}, "", 2, u"mirvane: --show takes .*\n"_qs);
+        real("ayat 0", {"--show", "2:0"}, "", 2, u"mirvane: --show takes .*\n"_qs);
+        real("run going down", {"--show", "2:5-3"}, "", 2, u"mirvane: --show takes .*\n"_qs);
+        real("ayat not a whole number", {"--show", "2:7.5"}, "", 2,
+             u"mirvane: --show takes .*\n"_qs);
+        real("empty item", {"--show", "2:1,,3"}, "", 2, u"mirvane: --show takes .*\n"_qs);
+        real("unknown surat name", {"--search", "a", "--surat", "al-nowhere"}, "", 2,
+             u"mirvane: --surat takes .* not \"al-nowhere\"\n"_qs);
+        real("empty search", {"--search", "  "}, "", 2,
+             u"mirvane: the text to search is empty\n"_qs);
+        real("--word without --search", {"--show", "1", "--word"}, "", 2,
+             u"mirvane: --surat, --case-sensitive and --word go with --search\n"_qs);
+        real("screens without a display", {}, "", 1,
+             u"mirvane: there is no display to open the window on .*\n"_qs);
+
+        const auto small = [](const char* name, const QStringList& arguments, const QByteArray& out,
+                              int exitCode, const QString& err = {}) {
+            QTest::newRow(name) << false << arguments << out << exitCode << err;
+        };
+        small("typed in UTF-8, printed in UTF-8, any case", {"--search", "café"},
+              "001.001 Caf\xc3\xa9 au lait\n001.002 na\xc3\xafve CAF\xc3\x89 second line\n"
+              "002.001 fa\xc3\xa7"
+              "ade of the caf\xc3\xa9s, caf\xc3\xa9\n",
+              0);
+        small("matching case", {"--search", "CAFÉ", "--case-sensitive"},
+              "001.002 na\xc3\xafve CAF\xc3\x89 second line\n", 0);
+        small("whole words: not before a letter beyond ASCII", {"--search", "caf", "--word"}, "",
+              1);
+        small("whole words", {"--search", "café", "--word", "--count"}, "3\n", 0);
+        small("whole words, before a comma", {"--search", "cafés", "--word", "--surat", "2"},
+              "002.001 fa\xc3\xa7"
+              "ade of the caf\xc3\xa9s, caf\xc3\xa9\n",
+              0);
+        small("json in UTF-8, escapes", {"--show", "1:2-3", "--json"},
+              "{\"surat\":1,\"ayat\":2,\"text\":\"na\xc3\xafve CAF\xc3\x89\\r\\nsecond line\"}\n"
+              "{\"surat\":1,\"ayat\":3,\"text\":\"caffeine \xe2\x80\x94 \xe2\x80\x9cquoted"
+              "\xe2\x80\x9d\"}\n",
+              0);
+        small("as saved: Windows-1252 and CR LF", {"--show", "1:2", "--as-saved"},
+              "001.002 na\xefve CAF\xc9\r\nsecond line\r\n", 0);
+        small("colour, every hit, none overlapping",
+              {"--search", "caf", "--surat", "2", "--color=always"},
+              "002.001 fa\xc3\xa7"
+              "ade of the \x1b[01;31m\x1b[Kcaf\x1b[m\x1b[K\xc3\xa9s, "
+              "\x1b[01;31m\x1b[Kcaf\x1b[m\x1b[K\xc3\xa9\n",
+              0);
+        small("colour across the line break", {"--search", "É\r\ns", "--color=always"},
+              "001.002 na\xc3\xafve CAF\x1b[01;31m\x1b[K\xc3\x89 s\x1b[m\x1b[Kecond line\n", 0);
+        small("no colour with --count", {"--search", "caf", "--count", "--color=always"}, "4\n", 0);
+        small("no colour unless asked off a terminal", {"--search", "lait", "--color=auto"},
+              "001.001 Caf\xc3\xa9 au lait\n", 0);
+        small("a run past the end, then a surat by name", {"--show", "1:2-9,al-baqara"},
+              "001.002 na\xc3\xafve CAF\xc3\x89 second line\n"
+              "001.003 caffeine \xe2\x80\x94 \xe2\x80\x9cquoted\xe2\x80\x9d\n"
+              "002.001 fa\xc3\xa7"
+              "ade of the caf\xc3\xa9s, caf\xc3\xa9\n",
+              0, u"mirvane: surat 1 has 3 ayats; there are no ayats 4 to 9\n"_qs);
+        small("a record without a key: as found, of no surat", {"--search", "stray"},
+              " 003.001 stray, after a line break\n", 0);
+        small("a record without a key in JSON", {"--search", "stray", "--json"},
+              "{\"surat\":null,\"ayat\":null,\"text\":\"\\n003.001 stray, after a line "
+              "break\"}\n",
+              0);
+        small("a surat the database lacks", {"--show", "3"}, "", 1,
+              u"mirvane: the database holds no ayat of surat 3\n"_qs);
+    }
+    // None of these needs a display (the runs have none).
+    void answer() {
+        QFETCH(bool, real);
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, out);
+        QFETCH(int, exitCode);
+        QFETCH(QString, err);
+        const Run seen =
+            real ? mirvane(arguments) : run(fixture.filePath(u"mirvane"_qs), arguments);
+        QCOMPARE(seen.exitCode, exitCode);
+        QCOMPARE(seen.out, out);
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(err));
+        QVERIFY(pattern.isValid());
+        QVERIFY2(pattern.match(QString::fromUtf8(seen.err)).hasMatch(), seen.err.constData());
+        QVERIFY2(!seen.err.contains('\x1b'), "a raw escape on standard error");
+    }
+
+    // Each form prints the same verses: a line for each record the saved bytes hold, as one line,
+    // a count of them, and their texts in JSON.
+    void formats_agree_data() {
+        QTest::addColumn<QStringList>("request");
+        QTest::newRow("whole-text search") << QStringList{"--search", "the"};
+        QTest::newRow("one surat, matching case")
+            << QStringList{"--search", "Allah", "--surat", "2", "--case-sensitive"};
+        QTest::newRow("whole surat") << QStringList{"--show", "2"};
+    }
+    void formats_agree() {
+        QFETCH(QStringList, request);
+        const Run saved = mirvane(request + QStringList{"--as-saved"});
+        const Run lines = mirvane(request);
+        const Run count = mirvane(request + QStringList{"--count"});
+        const Run json = mirvane(request + QStringList{"--json"});
+        for (const Run* seen : {&saved, &lines, &count, &json}) {
+            QCOMPARE(seen->exitCode, 0);
+            QCOMPARE(seen->err, QByteArray());
+        }
+        QByteArray expected;
+        qsizetype verses = 0;
+        // Saved: CR LF CR LF before each record; a surat ends with one CR LF more, and the print
+        // line with another.
+        for (const QByteArray& record : saved.out.split('\r')) {
+            if (const QByteArray text = record.startsWith('\n') ? record.mid(1) : record;
+                text.size() > 7 && text[3] == '.') {
+                expected += asLine(text);
+                ++verses;
+            }
+        }
+        QVERIFY(verses > 0);
+        QCOMPARE(lines.out, expected);
+        QCOMPARE(count.out, QByteArray::number(verses) + '\n');
+        QCOMPARE(json.out.count('\n'), verses);
+        QVERIFY(json.out.startsWith("{\"surat\":") && !json.out.contains('\r'));
+    }
+
+    // --word against the rule written out in a regular expression, over every record.
+    void wholeWords_matchTheRule() {
+        const QRegularExpression rule(u"(?<![\\p{L}\\p{N}])the(?![\\p{L}\\p{N}])"_qs,
+                                      QRegularExpression::CaseInsensitiveOption);
+        QByteArray expected;
+        for (const QByteArray& record : records()) {
+            if (rule.match(QString::fromLatin1(record)).hasMatch()) {
+                expected += asLine(record);
+            }
+        }
+        const Run seen = mirvane({u"--search"_qs, u"the"_qs, u"--word"_qs});
+        QCOMPARE(seen.exitCode, 0);
+        QVERIFY(seen.out.count('\n') < mirvane({u"--search"_qs, u"the"_qs}).out.count('\n'));
+        QCOMPARE(seen.out, expected);
+    }
+
+    void request_asSaved_printsWhatSaveWrites_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Request>("onScreen");
+        QTest::newRow("search, any case")
+            << QStringList{"--search", "mercy"}
+            << Request([](ProgramDriver& p) { p.searchWholeText(u"mercy"_qs); });
+        QTest::newRow("search one surat, matching case")
+            << QStringList{"--search", "Allah", "--case-sensitive", "--surat", "112"}
+            << Request([](ProgramDriver& p) { p.searchInSurat(u"Allah"_qs, 112, true); });
+        QTest::newRow("search a phrase with a quote")
+            << QStringList{"--search", "\"He is Allah"}
+            << Request([](ProgramDriver& p) { p.searchWholeText(u"\"He is Allah"_qs); });
+        QTest::newRow("whole surat")
+            << QStringList{"--show", "1"} << Request([](ProgramDriver& p) { p.showSurat(1); });
+        QTest::newRow("one ayat") << QStringList{"--show", "2:255"}
+                                  << Request([](ProgramDriver& p) { p.showAyat(2, u"255"_qs); });
+        QTest::newRow("one ayat, zero-padded")
+            << QStringList{"--show", "114:06"}
+            << Request([](ProgramDriver& p) { p.showAyat(114, u"06"_qs); });
+    }
+    void request_asSaved_printsWhatSaveWrites() {
+        QFETCH(QStringList, arguments);
+        QFETCH(Request, onScreen);
+        ProgramDriver program(database);
+        onScreen(program);
+        const QString saved = program.folder() + u"/saved.txt";
+        program.save(saved);
+        const QByteArray expected = testsupport::readFile(saved);
+        QVERIFY(!expected.isEmpty());
+
+        const Run seen = mirvane(arguments + QStringList{u"--as-saved"_qs});
+        QCOMPARE(seen.err, QByteArray());
+        QCOMPARE(seen.exitCode, 0);
+        QVERIFY2(seen.out == expected,
+                 qPrintable(u"printed " + QString::number(seen.out.size()) + u" bytes, saved " +
+                            QString::number(expected.size())));
+    }
+
+    // Auto colours on a terminal (here script's) whose TERM shows colour, unless NO_COLOR says no.
+    void colour_auto_onlyWhereItShows_data() {
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("noColor");  // null: not set
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("a terminal") << u"xterm"_qs << QString() << true;
+        QTest::newRow("NO_COLOR empty") << u"xterm"_qs << u""_qs << true;
+        QTest::newRow("NO_COLOR set") << u"xterm"_qs << u"1"_qs << false;
+        QTest::newRow("a dumb terminal") << u"dumb"_qs << QString() << false;
+        QTest::newRow("no TERM") << QString() << QString() << false;
+    }
+    void colour_auto_onlyWhereItShows() {
+        QFETCH(QString, term);
+        QFETCH(QString, noColor);
+        QFETCH(bool, marked);
+        QProcess process;
+        QProcessEnvironment environment;
+        environment.insert(u"PATH"_qs, u"/usr/bin:/bin"_qs);
+        environment.insert(u"HOME"_qs, home.path());
+        if (!term.isNull()) {
+            environment.insert(u"TERM"_qs, term);
+        }
+        if (!noColor.isNull()) {
+            environment.insert(u"NO_COLOR"_qs, noColor);
+        }
+        process.setProcessEnvironment(environment);
+        process.start(u"script"_qs, {u"-qec"_qs, u"'" + command + u"' --search merciful --surat 1",
+                                     u"/dev/null"_qs});
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray out = process.readAllStandardOutput().replace('\r', "");
+        const QByteArray hit = marked ? "\x1b[01;31m\x1b[KMerciful\x1b[m\x1b[K" : "Merciful";
+        QCOMPARE(out, "001.001 In the name of Allah, the Entirely " + hit + ", the Especially " +
+                          hit + "\n" + "001.003 The Entirely " + hit + ", the Especially " + hit +
+                          "\n");
+    }
+
+    // The usage names the program mirvane, whatever name it was started by.
+    void usage_namesTheProgram() {
+        const Run help = run(u"/bin/bash"_qs, {u"-c"_qs, u"exec -a s \"$0\" -h"_qs, command});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY2(help.out.startsWith("Usage: mirvane [options]\n"), help.out.constData());
+        QCOMPARE(help.err, QByteArray());
+        const Run wrong = run(u"/bin/bash"_qs, {u"-c"_qs, u"exec -a s \"$0\" --bogus"_qs, command});
+        QCOMPARE(wrong.exitCode, 2);
+        QVERIFY2(wrong.err.contains("\n\nUsage: mirvane [options]\n"), wrong.err.constData());
+        QCOMPARE(wrong.err.sliced(wrong.err.indexOf("\n\n") + 2), help.out);
+    }
+
+    // Output that cannot be written is an error, help and version included.
+    void output_unwritable_failsSayingSo_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("--version") << QStringList{"--version"};
+        QTest::newRow("--show") << QStringList{"--show", "1"};
+        QTest::newRow("--count") << QStringList{"--search", "the", "--count"};
+    }
+    void output_unwritable_failsSayingSo() {
+        QFETCH(QStringList, arguments);
+        const Run seen = run(command, arguments, u"/dev/full"_qs);
+        QCOMPARE(seen.exitCode, 2);
+        QCOMPARE(seen.err, QByteArray("mirvane: standard output could not be written: No space "
+                                      "left on device\n"));
+    }
+
+    // The requests only read: another copy holding the lock stops none of them.
+    void request_whileTheScreensRun_answers() {
+        platform::InstanceLock screens;
+        QVERIFY(QDir(runtime.path()).mkpath(u"mirvane"_qs));
+        QVERIFY(!screens.heldByAnother(runtime.path() + u"/mirvane"));
+        const Run seen = mirvane({u"--show"_qs, u"1:1"_qs});
+        QCOMPARE(seen.exitCode, 0);
+        QVERIFY(seen.out.startsWith("001.001 "));
+    }
+
+    // The program alone in a folder, without its database: the path it looked for, and status 2.
+    void request_databaseMissing_failsNamingThePath() {
+        const QTemporaryDir folder;
+        const QString program = folder.path() + u"/mirvane";
+        QVERIFY(QFile::copy(programFolder + u"/mirvane", program));
+        const Run seen = run(program, {u"--show"_qs, u"1"_qs});
+        QCOMPARE(seen.exitCode, 2);
+        QCOMPARE(seen.out, QByteArray());
+        QCOMPARE(QString::fromLocal8Bit(seen.err),
+                 u"mirvane: the database " + folder.path() + u"/quran.txt is missing\n");
+    }
+};
+
+int main(int argc, char* argv[]) {
+    // The screens of the comparison are drawn offscreen; the runs of the command get no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 3) {
+        qCritical("usage: tst_commandline <command> <program folder> [test options]");
+        return 2;
+    }
+    command = arguments.takeAt(1);
+    programFolder = arguments.takeAt(1);
+    CommandLineTest test;
+    return QTest::qExec(&test, arguments);
+}
+
+#include "tst_commandline.moc"
