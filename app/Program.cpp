@@ -17,7 +17,8 @@ constexpr int kRefused = 1;
 
 }  // namespace
 
-Program::Program(platform::Hooks& hooks) : previousHooks_(platform::setHooks(&hooks)) {
+Program::Program(platform::Hooks& hooks)
+    : previousHooks_(platform::setHooks(&hooks)), privateFolder_(hooks.privateFolder()) {
     // A screen closed from its frame would leave the others loaded and hidden: quit instead.
     platform::Screen::setCloseHandler([this] { QuitProgram(); });
 }
@@ -32,8 +33,7 @@ void Program::start() {
     form3_ = std::make_unique<Form3>([this] { form1_->showScreen(); },
                                      [this] { form2_->showScreen(); }, [this] { QuitProgram(); });
     const Form3::Start start = form3_->load({
-        .anotherCopyRunning =
-            [this] { return instanceLock_.heldByAnother(platform::hooks().privateFolder()); },
+        .anotherCopyRunning = [this] { return instanceLock_.heldByAnother(privateFolder_); },
         .loadOtherScreens = [this] { loadOtherScreens(); },
     });
     if (start != Form3::Start::Started) {
@@ -49,9 +49,11 @@ void Program::start() {
 }
 
 void Program::loadOtherScreens() {
-    form1_ = std::make_unique<search::Form1>([this] { showMainMenu(); }, [this] { QuitProgram(); });
+    form1_ = std::make_unique<search::Form1>([this] { showMainMenu(); }, [this] { QuitProgram(); },
+                                             privateFolder_);
     form1_->load();
-    form2_ = std::make_unique<reader::Form2>([this] { showMainMenu(); }, [this] { QuitProgram(); });
+    form2_ = std::make_unique<reader::Form2>([this] { showMainMenu(); }, [this] { QuitProgram(); },
+                                             privateFolder_);
     form2_->load();
 }
 

@@ -5,6 +5,8 @@
 
 namespace platform {
 
+class PrivateFolder;
+
 enum class Icon { Information, Critical };
 
 // Everything the program asks of its user and of the process goes through here, so that tests can
@@ -25,9 +27,9 @@ public:
     [[noreturn]] virtual void endProgram(int status, const QString& errorLine) = 0;
     // The folder holding the executable, without a trailing separator.
     virtual QString applicationFolder() = 0;
-    // A folder that only this user can write, for the single-copy lock and the backups a save
-    // makes; an empty text when there is none to trust.
-    virtual QString privateFolder() = 0;
+    // The folder only this user can write, for the single-copy lock and the backups a save makes,
+    // open for the life of the hooks; none when there is none to trust.
+    virtual const PrivateFolder& privateFolder() = 0;
 };
 
 Hooks& hooks();

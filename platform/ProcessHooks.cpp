@@ -36,8 +36,9 @@ QString ProcessHooks::applicationFolder() {
     return QCoreApplication::applicationDirPath();
 }
 
-QString ProcessHooks::privateFolder() {
-    static const QString folder = userPrivateFolder();
+// Found once, when first asked for, and kept open until the process ends.
+const PrivateFolder& ProcessHooks::privateFolder() {
+    static const PrivateFolder folder = PrivateFolder::ofUser();
     return folder;
 }
 

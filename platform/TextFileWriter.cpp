@@ -2,7 +2,6 @@
 #include "TextFileWriter.h"
 
 #include "Cp1252.h"
-#include "Hooks.h"
 #include "ReplaceByRename.h"
 #include "RewriteInPlace.h"
 #include "SaveTarget.h"
@@ -14,11 +13,12 @@ QByteArray printLine(const QString& text) {
     return cp1252::encode(text) + QByteArrayLiteral("\r\n");
 }
 
-void printLineToFile(const QString& path, const QString& text) {
-    writeFileAtomically(path, printLine(text));
+void printLineToFile(const QString& path, const QString& text, const PrivateFolder& backups) {
+    writeFileAtomically(path, printLine(text), backups);
 }
 
-void writeFileAtomically(const QString& path, const QByteArray& bytes) {
+void writeFileAtomically(const QString& path, const QByteArray& bytes,
+                         const PrivateFolder& backups) {
     const SaveTarget target(path);
     if (target.isDevice()) {
         if (target.writeError() != 0) {
@@ -26,7 +26,7 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
         }
         target.file().writeAll(bytes, -1);
     } else if (!replaceByRename(target, bytes)) {
-        rewriteInPlace(target, bytes, hooks().privateFolder());
+        rewriteInPlace(target, bytes, backups);
     }
 }
 

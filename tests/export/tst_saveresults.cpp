@@ -64,7 +64,7 @@ class SaveResultsTest : public QObject {
         platform::RichTextBox box;
         box.setText(text);
         hooks.saveAnswers = {answer};
-        exporting::SaveResults(box, dialog);
+        exporting::SaveResults(box, dialog, hooks.privateFolder());
     }
 
 private slots:

@@ -251,7 +251,7 @@ private slots:
         const auto seen = testsupport::runInChild(hooks, [&] {
             ::alarm(kHangSeconds);
             program->showSurat(2);
-            hooks.privateDir = (fault & kNoBackups) ? QString() : backups;
+            hooks.setPrivateFolder((fault & kNoBackups) ? QString() : backups);
             rlimit saved{};
             if (fault & kUnprivileged) {
                 hooks.notes << dropPrivileges(base + u"/locked");

@@ -36,7 +36,7 @@ private slots:
 
         first.kill();
         QVERIFY(QFile::exists(
-            platform::InstanceLock::fileIn(fixture.hooks.privateDir)));  // left behind
+            platform::InstanceLock::fileIn(fixture.hooks.privateDir())));  // left behind
         ProgramCopy next(fixture.hooks);
         QCOMPARE(next.outcome(), QStringList{kStarted});
     }
@@ -71,10 +71,10 @@ private slots:
         QFETCH(QString, planted);
         AppFixture fixture;
         fixture.writeDatabase("001.001 x#");
-        const QString lock = platform::InstanceLock::fileIn(fixture.hooks.privateDir);
-        const QString target = fixture.hooks.privateDir + u"/target";
+        const QString lock = platform::InstanceLock::fileIn(fixture.hooks.privateDir());
+        const QString target = fixture.hooks.privateDir() + u"/target";
         if (planted.isEmpty()) {
-            fixture.hooks.privateDir.clear();
+            fixture.hooks.setPrivateFolder({});
         } else if (planted == u"fifo") {
             QVERIFY(::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0);
         } else {

@@ -15,7 +15,8 @@ ReaderFixture::ReaderFixture(const QByteArray& databaseBytes)
                if (quitProgram) {
                    quitProgram();
                }
-           }) {
+           },
+           noBackups) {
     if (!dir_.isValid()) {
         qFatal("no temporary folder");
     }

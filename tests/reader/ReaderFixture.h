@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ReaderScreenDriver.h"
+#include "platform/PrivateFolder.h"
 #include "reader/Form2.h"
 
 #include <QByteArray>
@@ -29,6 +30,8 @@ public:
     // What Exit does; counted in quitRuns before it runs.
     std::function<void()> quitProgram;
     int quitRuns = 0;
+    // The screen's saves here make new files, which need no backup.
+    const platform::PrivateFolder noBackups;
     reader::Form2 form;
     testsupport::ReaderScreenDriver screen{form};
 

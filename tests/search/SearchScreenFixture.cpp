@@ -4,6 +4,6 @@
 #include <utility>
 
 SearchScreenFixture::SearchScreenFixture(std::function<void()> quitProgram)
-    : form([this] { ++mainScreenShown; }, std::move(quitProgram)) {
+    : form([this] { ++mainScreenShown; }, std::move(quitProgram), noBackups) {
     form.load();
 }

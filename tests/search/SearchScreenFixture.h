@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SearchScreenDriver.h"
+#include "platform/PrivateFolder.h"
 #include "search/Form1.h"
 
 #include <functional>
@@ -12,6 +13,8 @@ struct SearchScreenFixture {
     explicit SearchScreenFixture(std::function<void()> quitProgram = [] {});
 
     int mainScreenShown = 0;
+    // The screen's saves here make new files, which need no backup.
+    const platform::PrivateFolder noBackups;
     search::Form1 form;
     testsupport::SearchScreenDriver screen{form};
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DatabaseConverter.h"
 
+#include "platform/PrivateFolder.h"
 #include "platform/RuntimeError.h"
 #include "platform/TextFileWriter.h"
 
@@ -31,7 +32,9 @@ int main(int argc, char** argv) {
     try {
         const QByteArray database = quranconv::DatabaseConverter().convert(readInput(arguments[1]));
         try {
-            platform::writeFileAtomically(arguments[2], database);
+            // The user's, should the old database have to be written over in place.
+            platform::writeFileAtomically(arguments[2], database,
+                                          platform::PrivateFolder::ofUser());
         } catch (const platform::RuntimeError& error) {
             throw platform::RuntimeError(u"cannot write " + arguments[2] + u": " + error.reason());
         }
