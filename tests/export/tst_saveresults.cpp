@@ -143,7 +143,7 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::newRow("a folder") << "folder.txt";
         QTest::newRow("no such folder") << "missing/x.txt";
-        QTest::newRow("disk full") << "full.txt";
+        QTest::newRow("a device other than the null device") << "full.txt";
     }
     void save_failures() {
         QFETCH(QString, chosen);
@@ -178,8 +178,8 @@ private slots:
         QCOMPARE(entries(dir.path()), before);
     }
 
-    // A device is written as it stands, never replaced by a file.
-    void save_toCharacterDevice_writesIt() {
+    // The null device is written as it stands, never replaced by a file.
+    void save_toNullDevice_writesIt() {
         const QString path = dir.filePath(u"null.txt"_qs);
         QVERIFY(QFile::link(u"/dev/null"_qs, path));
         FakeHooks hooks;
