@@ -2,6 +2,8 @@
 #include "CommandLine.h"
 
 #include "HeadlessRequest.h"
+#include "platform/ExecutableFolder.h"
+#include "platform/Hooks.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -101,8 +103,12 @@ int runScreens(const char* startedAs) {
                                      "DISPLAY nor WAYLAND_DISPLAY is set)\n"));
         return 1;
     }
-    const QByteArray screens =
-        QFile::encodeName(QCoreApplication::applicationDirPath() + u"/mirvane-screens");
+    const QString folder = platform::hooks().applicationFolder();
+    if (folder.isEmpty()) {
+        print(stderr, u"mirvane: " + platform::executableFolderUnknown() + u'\n');
+        return 1;
+    }
+    const QByteArray screens = QFile::encodeName(folder + u"/mirvane-screens");
     char* const arguments[] = {const_cast<char*>(startedAs), nullptr};
     ::execv(screens.constData(), arguments);
     print(stderr, u"mirvane: cannot start " + QFile::decodeName(screens) + u": " +

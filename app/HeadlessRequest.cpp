@@ -3,6 +3,7 @@
 
 #include "data/Module1.h"
 #include "data/RecordScan.h"
+#include "platform/ExecutableFolder.h"
 #include "platform/Hooks.h"
 #include "platform/RuntimeError.h"
 #include "platform/Text.h"
@@ -28,7 +29,12 @@ void tellFailure(const QString& line) {
 // Finds the database and the catalogue as start-up does, runs the scan, and prints the result the
 // scan leaves as one saved print line; an empty result is nothing found.
 HeadlessRequest::Status run(const std::function<std::optional<QString>()>& scan) {
-    Module1::SetDatabasePath(platform::hooks().applicationFolder());
+    const QString folder = platform::hooks().applicationFolder();
+    if (folder.isEmpty()) {
+        tellFailure(platform::executableFolderUnknown());
+        return HeadlessRequest::kFailed;
+    }
+    Module1::SetDatabasePath(folder);
     if (!Module1::DatabasePresent()) {
         tellFailure(Module1::DatabaseMissing());
         return HeadlessRequest::kFailed;
@@ -38,8 +44,8 @@ HeadlessRequest::Status run(const std::function<std::optional<QString>()>& scan)
     try {
         result = scan();
     } catch (const std::exception& error) {
-        tellFailure(u"the database " + Module1::DatabasePath + u" could not be read: " +
-                    QString::fromLocal8Bit(error.what()));
+        tellFailure(u"the database " + Module1::DatabasePath + u" cannot be read (" +
+                    QString::fromUtf8(error.what()) + u')');
         return HeadlessRequest::kFailed;
     }
     if (!result) {

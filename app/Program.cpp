@@ -4,6 +4,7 @@
 #include "Form3.h"
 #include "MakerCredits.h"
 #include "data/Module1.h"
+#include "platform/ExecutableFolder.h"
 #include "platform/Hooks.h"
 #include "platform/Text.h"
 #include "reader/Form2.h"
@@ -30,6 +31,10 @@ Program::~Program() {
 }
 
 void Program::start() {
+    // Without its own folder the program knows no database: a missing one, told in one line.
+    if (platform::hooks().applicationFolder().isEmpty()) {
+        platform::endProgram(kRefused, u"mirvane: " + platform::executableFolderUnknown());
+    }
     form3_ = std::make_unique<Form3>([this] { form1_->showScreen(); },
                                      [this] { form2_->showScreen(); }, [this] { QuitProgram(); });
     const Form3::Start start = form3_->load({

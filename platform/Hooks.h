@@ -25,7 +25,7 @@ public:
     // Ends the process at once with status: no further handler runs and open files are closed.
     // An errorLine that is not empty is printed first, as one line on standard error.
     [[noreturn]] virtual void endProgram(int status, const QString& errorLine) = 0;
-    // The folder holding the executable, without a trailing separator.
+    // The folder holding the executable, without a trailing separator; empty when unknown.
     virtual QString applicationFolder() = 0;
     // The folder only this user can write, for the single-copy lock and the backups a save makes,
     // open for the life of the hooks; none when there is none to trust.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProcessHooks.h"
 
+#include "ExecutableFolder.h"
 #include "InputFile.h"
 #include "PrivateFolder.h"
 
@@ -33,7 +34,8 @@ void ProcessHooks::endProgram(int status, const QString& errorLine) {
 }
 
 QString ProcessHooks::applicationFolder() {
-    return QCoreApplication::applicationDirPath();
+    static const QString folder = executableFolder();
+    return folder;
 }
 
 // Found once, when first asked for, and kept open until the process ends.
