@@ -215,6 +215,9 @@ private slots:
         if (::geteuid() != 0) {
             QSKIP("only root can hide /proc from a program");
         }
+#ifdef MIRVANE_SANITIZE
+        QSKIP("the sanitizers need /proc themselves");
+#endif
         InstalledCopy copy;
         QVERIFY(copy.copied);
         QProcess process;
