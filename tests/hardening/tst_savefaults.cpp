@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <fcntl.h>
@@ -409,6 +410,11 @@ private slots:
         if (fault & kKilledInWrite) {
             QVERIFY2(seen.exitCode == -1, "the save was not killed in its write");
             QCOMPARE(kept.size(), 1);
+            // Named after the file, so that the user can tell whose old text it is.
+            QVERIFY2(QRegularExpression(u"^backup-killed\\.txt-[A-Za-z0-9]{6}$"_qs)
+                         .match(kept[0])
+                         .hasMatch(),
+                     qPrintable(kept[0]));
             const QString copy = backups + u'/' + kept[0];
             QCOMPARE(testsupport::readFile(copy), existing);
             QCOMPARE(identity(copy).permissions, mode_t(0600));

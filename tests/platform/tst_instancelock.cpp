@@ -225,6 +225,7 @@ private slots:
             {"runtime folder not set", "unset", "missing", "", "home"},
             {"runtime folder missing", "missing", "missing", "", "home"},
             {"runtime folder open to others", "open", "missing", "", "home"},
+            {"runtime folder others may read", "readable", "missing", "", "runtime"},
             // As the system names it: a link there is the system's, not another user's.
             {"runtime folder a link to a folder of the user's", "link", "missing", "", "runtime"},
             {"runtime folder another user's", "foreign", "missing", "", "home"},
@@ -272,7 +273,7 @@ private slots:
             if (how == u"missing" || how == u"unset" || how == u"no home") {
                 return true;
             }
-            const mode_t mode = how == u"open" ? 0777 : 0700;
+            const mode_t mode = how == u"open" ? 0777 : how == u"readable" ? 0755 : 0700;
             return (QFileInfo(path).isDir() || ::mkdir(encoded(path).constData(), mode) == 0) &&
                    ::chmod(encoded(path).constData(), mode) == 0 &&
                    (how != u"foreign" || ::chown(encoded(path).constData(), kNobody, kNobody) == 0);
