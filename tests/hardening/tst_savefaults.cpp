@@ -167,6 +167,15 @@ private slots:
         QVERIFY(plantLink("../open", base + u"/sticky/folder"));
         QVERIFY(::symlink("../open/mine.txt",
                           QFile::encodeName(base + u"/sticky/mine.txt").constData()) == 0);
+        // A sticky folder of nobody's, like a shared folder of another user's, and a link of its
+        // owner's in it.
+        QVERIFY(QDir(base).mkdir(u"theirs"_qs));
+        QVERIFY(::chmod(QFile::encodeName(base + u"/theirs").constData(), 01777) == 0);
+        QVERIFY(plantLink("../open/theirs.txt", base + u"/theirs/owners.txt"));
+        if (::geteuid() == 0) {
+            QVERIFY(::chown(QFile::encodeName(base + u"/theirs").constData(), kNobody, kNobody) ==
+                    0);
+        }
         terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
         QVERIFY(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
         QVERIFY(::symlink(::ptsname(terminal),
@@ -317,6 +326,15 @@ private slots:
              foreignLink},
             {"the user's own link in a sticky folder", u"sticky/mine.txt"_qs, u"sticky/mine.txt"_qs,
              kOldContents, kNone, true},
+            {"the folder owner's link in a sticky folder",
+             u"theirs/owners.txt"_qs,
+             u"theirs/owners.txt"_qs,
+             kOldContents,
+             kNone,
+             true,
+             false,
+             {},
+             planted},
             {"a 1 GiB sparse file with another link", u"open/huge.txt"_qs, u"open/huge.txt"_qs,
              kOldContents, kHuge, true, true, u"open/huge-too.txt"_qs},
             {"a file with another link whose backup does not fit",
