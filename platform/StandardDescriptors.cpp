@@ -2,8 +2,6 @@
 #include "StandardDescriptors.h"
 
 #include <fcntl.h>
-#include <unistd.h>
-#include <cstdlib>
 
 namespace platform {
 
@@ -12,10 +10,10 @@ void fillStandardDescriptors() {
         if (::fcntl(fd, F_GETFD) != -1) {
             continue;
         }
-        // The lowest free number: this one, as those below it are open.
-        const int opened = ::open("/dev/null", O_RDONLY | O_NOCTTY);
-        if (opened != fd) {
-            std::_Exit(127);  // nowhere to say so
+        // Takes the lowest free number, this one, as those below it are open by now. Without a
+        // null device nothing better can be done.
+        if (::open("/dev/null", O_RDONLY | O_NOCTTY) < 0) {
+            return;
         }
     }
 }
