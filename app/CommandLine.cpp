@@ -5,6 +5,8 @@
 #include "HeadlessRequest.h"
 #include "VersePrinter.h"
 #include "VerseReference.h"
+#include "platform/ExecutableFolder.h"
+#include "platform/Hooks.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -155,8 +157,12 @@ int runScreens(const char* startedAs) {
                            "DISPLAY nor WAYLAND_DISPLAY is set)"));
         return 1;
     }
-    const QByteArray screens =
-        QFile::encodeName(QCoreApplication::applicationDirPath() + u"/mirvane-screens");
+    const QString folder = platform::hooks().applicationFolder();
+    if (folder.isEmpty()) {
+        console::tell(platform::executableFolderUnknown());
+        return 1;
+    }
+    const QByteArray screens = QFile::encodeName(folder + u"/mirvane-screens");
     char* const arguments[] = {const_cast<char*>(startedAs), nullptr};
     ::execv(screens.constData(), arguments);
     console::tell(u"cannot start " + QFile::decodeName(screens) + u": " +

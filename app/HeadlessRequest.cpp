@@ -4,6 +4,7 @@
 #include "Console.h"
 #include "data/Module1.h"
 #include "data/RecordScan.h"
+#include "platform/ExecutableFolder.h"
 #include "platform/Hooks.h"
 #include "platform/Text.h"
 #include "reader/AyatLookup.h"
@@ -22,7 +23,12 @@ using platform::text::SubstringFinder;
 // Finds the database and the catalogue as start-up does, runs the scans, and prints what they
 // gave the printer; nothing given is nothing found.
 HeadlessRequest::Status run(VersePrinter& printer, const std::function<void()>& scans) {
-    Module1::SetDatabasePath(platform::hooks().applicationFolder());
+    const QString folder = platform::hooks().applicationFolder();
+    if (folder.isEmpty()) {
+        console::tell(platform::executableFolderUnknown());
+        return HeadlessRequest::kFailed;
+    }
+    Module1::SetDatabasePath(folder);
     if (!Module1::DatabasePresent()) {
         console::tell(Module1::DatabaseMissing());
         return HeadlessRequest::kFailed;
@@ -31,8 +37,8 @@ HeadlessRequest::Status run(VersePrinter& printer, const std::function<void()>& 
     try {
         scans();
     } catch (const std::exception& error) {
-        console::tell(u"the database " + Module1::DatabasePath + u" could not be read: " +
-                      QString::fromLocal8Bit(error.what()));
+        console::tell(u"the database " + Module1::DatabasePath + u" cannot be read (" +
+                      QString::fromUtf8(error.what()) + u')');
         return HeadlessRequest::kFailed;
     }
     const bool found = printer.verses() > 0;

@@ -4,6 +4,7 @@
 #include "Form3.h"
 #include "MakerCredits.h"
 #include "data/Module1.h"
+#include "platform/ExecutableFolder.h"
 #include "platform/Hooks.h"
 #include "platform/Text.h"
 #include "reader/Form2.h"
@@ -17,7 +18,8 @@ constexpr int kRefused = 1;
 
 }  // namespace
 
-Program::Program(platform::Hooks& hooks) : previousHooks_(platform::setHooks(&hooks)) {}
+Program::Program(platform::Hooks& hooks)
+    : previousHooks_(platform::setHooks(&hooks)), privateFolder_(hooks.privateFolder()) {}
 
 Program::~Program() {
     unloadScreens();
@@ -25,11 +27,14 @@ Program::~Program() {
 }
 
 void Program::start() {
+    // Without its own folder the program knows no database: a missing one, told in one line.
+    if (platform::hooks().applicationFolder().isEmpty()) {
+        platform::endProgram(kRefused, u"mirvane: " + platform::executableFolderUnknown());
+    }
     form3_ = std::make_unique<Form3>([this] { form1_->showScreen(); },
                                      [this] { form2_->showScreen(); }, [this] { QuitProgram(); });
     const Form3::Start start = form3_->load({
-        .anotherCopyRunning =
-            [this] { return instanceLock_.heldByAnother(platform::hooks().privateFolder()); },
+        .anotherCopyRunning = [this] { return instanceLock_.heldByAnother(privateFolder_); },
         .loadOtherScreens = [this] { loadOtherScreens(); },
     });
     if (start != Form3::Start::Started) {
@@ -45,9 +50,11 @@ void Program::start() {
 }
 
 void Program::loadOtherScreens() {
-    form1_ = std::make_unique<search::Form1>([this] { showMainMenu(); }, [this] { QuitProgram(); });
+    form1_ = std::make_unique<search::Form1>([this] { showMainMenu(); }, [this] { QuitProgram(); },
+                                             privateFolder_);
     form1_->load();
-    form2_ = std::make_unique<reader::Form2>([this] { showMainMenu(); }, [this] { QuitProgram(); });
+    form2_ = std::make_unique<reader::Form2>([this] { showMainMenu(); }, [this] { QuitProgram(); },
+                                             privateFolder_);
     form2_->load();
 }
 

@@ -9,7 +9,8 @@
 
 namespace platform {
 class Hooks;
-}
+class PrivateFolder;
+}  // namespace platform
 namespace reader {
 class Form2;
 }
@@ -51,6 +52,8 @@ private:
     void unloadScreens();
 
     platform::Hooks* previousHooks_;
+    // The hooks', for the lock and the saves' backups.
+    const platform::PrivateFolder& privateFolder_;
     platform::InstanceLock instanceLock_;
     std::unique_ptr<Form3> form3_;
     std::unique_ptr<search::Form1> form1_;

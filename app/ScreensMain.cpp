@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's screens, started by the command with no arguments.
 #include "Program.h"
+#include "platform/Display.h"
 #include "platform/QtHooks.h"
+#include "platform/StandardDescriptors.h"
 #include "ui/Look.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    platform::fillStandardDescriptors();
+    const std::unique_ptr<QApplication> application = platform::openDisplay(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirvane"));
     QApplication::setDesktopFileName(QStringLiteral("example.mirvane.Mirvane"));
     QApplication::setWindowIcon(ui::look::windowIcon());

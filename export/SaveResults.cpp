@@ -8,6 +8,8 @@
 #include "platform/Text.h"
 #include "save/TextFileWriter.h"
 
+#include <new>
+
 namespace exporting {
 
 using platform::Icon;
@@ -21,7 +23,8 @@ platform::CommonDialog* makeSaveDialog(QObject* parent) {
     return dialog;
 }
 
-void SaveResults(const platform::RichTextBox& results, platform::CommonDialog& dialog) {
+void SaveResults(const platform::RichTextBox& results, platform::CommonDialog& dialog,
+                 const platform::PrivateFolder& backups) {
     if (platform::text::trim(results.text()).isEmpty()) {
         platform::hooks().messageBox(
             QStringLiteral("There is nothing in the results box to save !"), Icon::Information,
@@ -39,12 +42,18 @@ void SaveResults(const platform::RichTextBox& results, platform::CommonDialog& d
     }
     // The file is written on its own, not under file number 1, so a lookup that holds the
     // database open never makes a save fail; and a failure is told, never taken for success.
+    QString failure;
     try {
-        platform::printLineToFile(path, results.text());
+        platform::printLineToFile(path, results.text(), backups);
     } catch (const platform::RuntimeError& error) {
+        failure = error.reason();
+    } catch (const std::bad_alloc&) {
+        failure = QStringLiteral("there is not enough memory");
+    }
+    if (!failure.isEmpty()) {
         platform::hooks().messageBox(QStringLiteral("Sorry ! The result could not be saved to ") +
                                          kQuote + path + kQuote + u" !" + platform::text::kCrLf +
-                                         error.reason(),
+                                         failure,
                                      Icon::Critical, QStringLiteral("Error !"));
         return;
     }

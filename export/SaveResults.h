@@ -5,6 +5,7 @@ class QObject;
 
 namespace platform {
 class CommonDialog;
+class PrivateFolder;
 class RichTextBox;
 }  // namespace platform
 
@@ -13,7 +14,10 @@ namespace exporting {
 // A screen's Save dialog, titled and filtered the same on every screen; owned by parent.
 [[nodiscard]] platform::CommonDialog* makeSaveDialog(QObject* parent);
 
-// Writes what results shows, plus one CR LF, to a .txt file the user names in dialog.
-void SaveResults(const platform::RichTextBox& results, platform::CommonDialog& dialog);
+// Writes what results shows, plus one CR LF, to a .txt file the user names in dialog. The old text
+// of a file that must be written over in place is kept in backups meanwhile; with none, such a
+// file is left as it was and the save fails.
+void SaveResults(const platform::RichTextBox& results, platform::CommonDialog& dialog,
+                 const platform::PrivateFolder& backups);
 
 }  // namespace exporting

@@ -2,6 +2,7 @@
 // Converts any input as quran-json and writes each database it accepts over the previous one, as
 // quranconv does. An input gives either a well-formed database or a refusal that says why, and the
 // file on disk is always one whole database, with no temporary file left beside it.
+#include "platform/PrivateFolder.h"
 #include "platform/RuntimeError.h"
 #include "quranconv/DatabaseConverter.h"
 #include "save/TextFileWriter.h"
@@ -102,13 +103,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     static const QString path = folder().filePath(QStringLiteral("quran.txt"));
+    // The file has one name and is the fuzzer's own, so it is always replaced by a rename.
+    static const platform::PrivateFolder noBackups;
     static QByteArray onDisk = [] {
         const QByteArray first("001.001 The first database#");
-        platform::writeFileAtomically(path, first);
+        platform::writeFileAtomically(path, first, noBackups);
         return first;
     }();
     if (outcome.database) {
-        platform::writeFileAtomically(path, *outcome.database);
+        platform::writeFileAtomically(path, *outcome.database, noBackups);
         onDisk = *outcome.database;
     }
     if (contents(path) != onDisk) {

@@ -24,24 +24,7 @@ FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
     return *this;
 }
 
-QByteArray FileDescriptor::readAll() const {
-    QByteArray content;
-    char chunk[65536];
-    for (;;) {
-        const ssize_t n = ::pread(fd_, chunk, sizeof chunk, off_t(content.size()));
-        if (n == 0) {
-            return content;
-        }
-        if (n < 0 && errno != EINTR) {
-            throw systemError(errno);
-        }
-        if (n > 0) {
-            content.append(chunk, n);
-        }
-    }
-}
-
-void FileDescriptor::writeAll(const QByteArray& bytes, off_t offset) const {
+void FileDescriptor::writeAll(QByteArrayView bytes, off_t offset) const {
     qsizetype done = 0;
     while (done < bytes.size()) {
         const char* from = bytes.constData() + done;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QtGlobal>
 
 #include <sys/types.h>
@@ -23,11 +23,9 @@ public:
     [[nodiscard]] int get() const { return fd_; }
     [[nodiscard]] bool isOpen() const { return fd_ >= 0; }
 
-    // The whole content, from its start. Throws RuntimeError.
-    [[nodiscard]] QByteArray readAll() const;
     // Writes all of bytes at offset, or where the file stands when offset is negative (as a
     // device needs). Throws RuntimeError saying how much was written, should it not be all.
-    void writeAll(const QByteArray& bytes, off_t offset) const;
+    void writeAll(QByteArrayView bytes, off_t offset) const;
 
 private:
     int fd_ = -1;

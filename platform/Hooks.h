@@ -5,6 +5,8 @@
 
 namespace platform {
 
+class PrivateFolder;
+
 enum class Icon { Information, Critical };
 
 // Everything the program asks of its user and of the process goes through here, so that tests can
@@ -23,11 +25,11 @@ public:
     // Ends the process at once with status: no further handler runs and open files are closed.
     // An errorLine that is not empty is printed first, as one line on standard error.
     [[noreturn]] virtual void endProgram(int status, const QString& errorLine) = 0;
-    // The folder holding the executable, without a trailing separator.
+    // The folder holding the executable, without a trailing separator; empty when unknown.
     virtual QString applicationFolder() = 0;
-    // A folder that only this user can write, for the single-copy lock and the backups a save
-    // makes; an empty text when there is none to trust.
-    virtual QString privateFolder() = 0;
+    // The folder only this user can write, for the single-copy lock and the backups a save makes,
+    // open for the life of the hooks; none when there is none to trust.
+    virtual const PrivateFolder& privateFolder() = 0;
 };
 
 Hooks& hooks();

@@ -2,10 +2,12 @@
 #include "InputFile.h"
 
 #include "RuntimeError.h"
+#include "SystemError.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace platform {
 
@@ -27,13 +29,16 @@ InputFile::InputFile(const QString& path) : file_(path) {
     // endless /dev/zero) is no database.
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        throw systemError(errno);
+    }
     struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+    const int error = ::fstat(fd, &st) != 0 ? errno : 0;
+    if (error != 0 || !S_ISREG(st.st_mode) ||
         !file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        throw RuntimeError(QStringLiteral("File not found: ") + path);
+        ::close(fd);
+        throw error != 0 ? systemError(error)
+                         : RuntimeError(QStringLiteral("it is not a regular file"));
     }
     buffer_.resize(kBufferSize);
     fileNumber1 = this;

@@ -15,7 +15,8 @@ namespace platform {
 // time.
 class InputFile {
 public:
-    // Throws RuntimeError when file number 1 is in use or the file cannot be opened.
+    // Throws RuntimeError when file number 1 is in use or the file cannot be opened, with the
+    // system's reason, such as "Permission denied".
     explicit InputFile(const QString& path);
     // Releases file number 1 if this file still holds it, on every way out of a scan.
     ~InputFile();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "InstanceLock.h"
 
+#include "PrivateFolder.h"
+
 #include <QByteArray>
-#include <QFile>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,6 +16,7 @@ namespace platform {
 
 namespace {
 
+constexpr char kLockName[] = "mirvane.lock";
 constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
 
 bool isOwnRegularFile(int fd) {
@@ -36,8 +38,9 @@ FileDescriptor reopenReadable(int fd) {
 
 // A descriptor that may be locked, or none. The file is checked on the descriptor itself (fstat),
 // so nothing swapped in between a check and the open is ever taken for it.
-FileDescriptor openLockFile(const QByteArray& name) {
-    FileDescriptor file(::open(name.constData(), O_RDWR | O_CREAT | kOpenFlags, 0600));
+FileDescriptor openLockFile(const PrivateFolder& folder) {
+    FileDescriptor file(
+        ::openat(folder.descriptor(), kLockName, O_RDWR | O_CREAT | kOpenFlags, 0600));
     if (file.isOpen()) {
         return isOwnRegularFile(file.get()) ? std::move(file) : FileDescriptor();
     }
@@ -45,7 +48,8 @@ FileDescriptor openLockFile(const QByteArray& name) {
         return {};
     }
     // Present but not writable: look at it without opening it for reading or writing first.
-    const FileDescriptor path(::open(name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    const FileDescriptor path(
+        ::openat(folder.descriptor(), kLockName, O_PATH | O_NOFOLLOW | O_CLOEXEC));
     return path.isOpen() && isOwnRegularFile(path.get()) ? reopenReadable(path.get())
                                                          : FileDescriptor();
 }
@@ -53,14 +57,14 @@ FileDescriptor openLockFile(const QByteArray& name) {
 }  // namespace
 
 QString InstanceLock::fileIn(const QString& folder) {
-    return folder + QStringLiteral("/mirvane.lock");
+    return folder + u'/' + QLatin1String(kLockName);
 }
 
-bool InstanceLock::heldByAnother(const QString& folder) {
-    if (lock_.isOpen() || folder.isEmpty()) {
+bool InstanceLock::heldByAnother(const PrivateFolder& folder) {
+    if (lock_.isOpen() || !folder.exists()) {
         return false;
     }
-    FileDescriptor file = openLockFile(QFile::encodeName(fileIn(folder)));
+    FileDescriptor file = openLockFile(folder);
     if (!file.isOpen()) {
         return false;
     }

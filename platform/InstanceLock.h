@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class PrivateFolder;
+
 // The per-user "another copy is running" lock: an advisory lock on "mirvane.lock" in the user's
 // private folder. The system drops it when its holder ends in any way, so a copy that crashed or
 // was killed leaves no false "running" behind, and two copies started together cannot both take it.
@@ -19,8 +21,9 @@ public:
     // it until destroyed, or, when no lock can be taken or checked there (no folder, or anything
     // but a regular file of this user's in the lock's place), holds nothing and lets the program
     // run. Whatever stands in the lock's place is never followed, waited on or written.
-    [[nodiscard]] bool heldByAnother(const QString& folder);
+    [[nodiscard]] bool heldByAnother(const PrivateFolder& folder);
 
+    // Where the lock of a private folder at that path is.
     [[nodiscard]] static QString fileIn(const QString& folder);
 
 private:

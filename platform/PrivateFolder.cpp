@@ -3,50 +3,75 @@
 
 #include <QFile>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
-// lstat, so that a link is never taken for the folder it points to.
-bool isOwnFolder(const QString& path, mode_t forbidden) {
+constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+
+// Whoever else may write a folder may also rename or replace what is in it.
+bool ownedSafely(const FileDescriptor& folder) {
     struct stat st {};
-    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0 &&
-           S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & forbidden) == 0;
+    return folder.isOpen() && ::fstat(folder.get(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-bool makeFolder(const QString& path) {
-    return ::mkdir(QFile::encodeName(path).constData(), 0700) == 0 || errno == EEXIST;
+FileDescriptor checked(FileDescriptor folder) {
+    return ownedSafely(folder) ? std::move(folder) : FileDescriptor();
 }
 
-QString ownSubfolder(const QString& parent) {
-    const QString folder = parent + QStringLiteral("/mirvane");
-    return makeFolder(folder) && isOwnFolder(folder, S_IWGRP | S_IWOTH) ? folder : QString();
+FileDescriptor openBase(const QString& path) {
+    if (!path.startsWith(u'/')) {
+        return {};
+    }
+    return checked(FileDescriptor(::open(QFile::encodeName(path).constData(), kFolderFlags)));
+}
+
+FileDescriptor openStep(const FileDescriptor& parent, const char* name) {
+    if (!parent.isOpen() || (::mkdirat(parent.get(), name, 0700) != 0 && errno != EEXIST)) {
+        return {};
+    }
+    return checked(FileDescriptor(::openat(parent.get(), name, kFolderFlags | O_NOFOLLOW)));
 }
 
 }  // namespace
 
-QString choosePrivateFolder(const QString& runtime, const QString& home) {
-    if (runtime.startsWith(u'/') && isOwnFolder(runtime, S_IRWXG | S_IRWXO)) {
-        if (QString folder = ownSubfolder(runtime); !folder.isEmpty()) {
-            return folder;
-        }
+PrivateFolder::PrivateFolder(FileDescriptor folder, QString path)
+    : folder_(std::move(folder)), path_(std::move(path)) {}
+
+PrivateFolder PrivateFolder::choose(const QString& runtime, const QString& home) {
+    if (FileDescriptor folder = openStep(openBase(runtime), "mirvane"); folder.isOpen()) {
+        return {std::move(folder), runtime + QStringLiteral("/mirvane")};
     }
-    if (!home.startsWith(u'/')) {
+    FileDescriptor folder = openStep(openStep(openBase(home), ".cache"), "mirvane");
+    if (!folder.isOpen()) {
         return {};
     }
-    const QString cache = home + QStringLiteral("/.cache");
-    return makeFolder(cache) ? ownSubfolder(cache) : QString();
+    return {std::move(folder), home + QStringLiteral("/.cache/mirvane")};
 }
 
-QString userPrivateFolder() {
+PrivateFolder PrivateFolder::ofUser() {
     const struct passwd* user = ::getpwuid(::geteuid());
-    return choosePrivateFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"),
-                               user != nullptr ? QFile::decodeName(user->pw_dir) : QString());
+    return choose(qEnvironmentVariable("XDG_RUNTIME_DIR"),
+                  user != nullptr ? QFile::decodeName(user->pw_dir) : QString());
+}
+
+PrivateFolder PrivateFolder::at(const QString& path) {
+    if (path.isEmpty()) {
+        return {};
+    }
+    FileDescriptor folder(::open(QFile::encodeName(path).constData(), kFolderFlags));
+    if (!folder.isOpen()) {
+        return {};
+    }
+    return {std::move(folder), path};
 }
 
 }  // namespace platform

@@ -1,20 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FileDescriptor.h"
+
 #include <QString>
 
 namespace platform {
 
 // The folder for what the program keeps of its own outside its folder (the single-copy lock, save
-// backups): never a shared folder, since another user could plant a link, a pipe or a lock of their
-// own there. It is "mirvane" in the runtime folder when that is a real folder of this user's that
-// only they may enter (mode 0700), otherwise "mirvane" in the cache folder of home. The folder is
-// made with mode 0700 when missing and used only when it is a real folder (not a link) of this
-// user's that nobody else may write. An empty text when neither will do.
-[[nodiscard]] QString choosePrivateFolder(const QString& runtime, const QString& home);
+// backups), held open for as long as this lives: the lock and every backup are made relative to it,
+// never by path again. Never a shared folder, since another user could plant a link, a pipe or a
+// lock of their own there, or swap the folder between a check and its use.
+class PrivateFolder {
+public:
+    // None: the program runs without a lock and keeps no backups.
+    PrivateFolder() = default;
+    PrivateFolder(PrivateFolder&&) noexcept = default;
+    PrivateFolder& operator=(PrivateFolder&&) noexcept = default;
+    Q_DISABLE_COPY(PrivateFolder)
 
-// For this process: $XDG_RUNTIME_DIR and the home folder of its user id as the password database
-// gives it ($HOME may still be the caller's after su or sudo).
-[[nodiscard]] QString userPrivateFolder();
+    // "mirvane" below the runtime folder, otherwise ".cache/mirvane" below home. The runtime folder
+    // or home is opened as the system names it, links and all, and taken only when it is this
+    // user's and nobody else may write it; below it each folder is reached one step at a time,
+    // made with mode 0700 when missing, never through a link, and taken only when it is this user's
+    // and nobody else may write it. None when neither will do.
+    [[nodiscard]] static PrivateFolder choose(const QString& runtime, const QString& home);
+    // For this process: $XDG_RUNTIME_DIR and the home folder of its user id as the password
+    // database gives it ($HOME may still be the caller's after su or sudo).
+    [[nodiscard]] static PrivateFolder ofUser();
+    // The folder at path as it stands, unchecked: for one the caller made itself. None when path is
+    // empty or no folder.
+    [[nodiscard]] static PrivateFolder at(const QString& path);
+
+    [[nodiscard]] bool exists() const { return folder_.isOpen(); }
+    // Only when exists(): for the *at calls.
+    [[nodiscard]] int descriptor() const { return folder_.get(); }
+    // Where it was found, for messages.
+    [[nodiscard]] const QString& path() const { return path_; }
+
+private:
+    PrivateFolder(FileDescriptor folder, QString path);
+
+    FileDescriptor folder_;
+    QString path_;
+};
 
 }  // namespace platform

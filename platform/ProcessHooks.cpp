@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProcessHooks.h"
 
+#include "ExecutableFolder.h"
 #include "InputFile.h"
 #include "PrivateFolder.h"
 
@@ -33,11 +34,13 @@ void ProcessHooks::endProgram(int status, const QString& errorLine) {
 }
 
 QString ProcessHooks::applicationFolder() {
-    return QCoreApplication::applicationDirPath();
+    static const QString folder = executableFolder();
+    return folder;
 }
 
-QString ProcessHooks::privateFolder() {
-    static const QString folder = userPrivateFolder();
+// Found once, when first asked for, and kept open until the process ends.
+const PrivateFolder& ProcessHooks::privateFolder() {
+    static const PrivateFolder folder = PrivateFolder::ofUser();
     return folder;
 }
 

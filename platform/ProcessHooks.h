@@ -17,7 +17,7 @@ public:
     void yield() override;
     [[noreturn]] void endProgram(int status, const QString& errorLine) override;
     QString applicationFolder() override;
-    QString privateFolder() override;
+    const PrivateFolder& privateFolder() override;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStringList>
 
 namespace platform {
@@ -24,6 +25,14 @@ QString qtFilter(const QString& filter) {
 
 }  // namespace
 
+// Qt's file dialog keeps the folders of past saves in the user's settings of "QtProject", read when
+// it opens and written when it closes. Kept in a folder that cannot be made, they are neither.
+QtHooks::QtHooks() {
+    const QString nowhere = QStringLiteral("/dev/null/mirvane");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+}
+
 void QtHooks::messageBox(const QString& text, Icon icon, const QString& caption) {
     QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information,
                     caption, text, QMessageBox::Ok, QApplication::activeWindow());
@@ -35,7 +44,8 @@ void QtHooks::messageBox(const QString& text, Icon icon, const QString& caption)
 QString QtHooks::saveFileName(const QString& title, const QString& filter,
                               const QString& initialName) {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, initialName,
-                                        qtFilter(filter));
+                                        qtFilter(filter), nullptr,
+                                        QFileDialog::DontUseNativeDialog);
 }
 
 void QtHooks::beep() {

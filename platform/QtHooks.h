@@ -6,9 +6,11 @@
 namespace platform {
 
 // The window program's answers: Qt's message box and Save dialog and the system beep, over what
-// every process does.
+// every process does. The dialog is Qt's own, which keeps no history, never the platform's.
 class QtHooks final : public ProcessHooks {
 public:
+    // Before the first dialog: keeps Qt from reading or writing settings of its own.
+    QtHooks();
     void messageBox(const QString& text, Icon icon, const QString& caption) override;
     QString saveFileName(const QString& title, const QString& filter,
                          const QString& initialName) override;

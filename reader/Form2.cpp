@@ -74,10 +74,11 @@ QLabel* makePlainLabel(const QString& text, const QString& name, QWidget* parent
 }  // namespace
 
 Form2::Form2(std::function<void()> gotoMainScreen, std::function<void()> quitProgram,
-             QWidget* parent)
+             const platform::PrivateFolder& backups, QWidget* parent)
     : platform::Screen(quitProgram, parent),
       gotoMainScreen_(std::move(gotoMainScreen)),
-      quitProgram_(std::move(quitProgram)) {
+      quitProgram_(std::move(quitProgram)),
+      backups_(backups) {
     setObjectName(QStringLiteral("Form2"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -189,7 +190,7 @@ void Form2::CommandButton_Click(int index) {
             ShowAyat();
             break;
         case kSave:
-            exporting::SaveResults(*txtResults, *DialogBox);
+            exporting::SaveResults(*txtResults, *DialogBox, backups_);
             break;
         case kGotoMainScreen:
             hide();

@@ -12,6 +12,7 @@ class QListWidget;
 
 namespace platform {
 class CommonDialog;
+class PrivateFolder;
 class RichTextBox;
 }  // namespace platform
 
@@ -27,8 +28,9 @@ public:
     enum CommandIndex { kViewSurat = 0, kViewAyat = 1, kSave = 2, kGotoMainScreen = 3, kExit = 4 };
 
     // gotoMainScreen runs after this screen has hidden itself; quitProgram is the Exit command.
+    // The saves keep old texts in backups, which must outlive this screen.
     Form2(std::function<void()> gotoMainScreen, std::function<void()> quitProgram,
-          QWidget* parent = nullptr);
+          const platform::PrivateFolder& backups, QWidget* parent = nullptr);
 
     // Fills both surat lists from Module1::SuratNames, leaving nothing selected.
     void load();
@@ -43,6 +45,7 @@ private:
 
     std::function<void()> gotoMainScreen_;
     std::function<void()> quitProgram_;
+    const platform::PrivateFolder& backups_;
     QListWidget* SuratList = nullptr;
     QLineEdit* AyatNo = nullptr;
     QComboBox* SuratList1 = nullptr;

@@ -3,6 +3,7 @@
 
 #include "FreshFile.h"
 #include "SaveTarget.h"
+#include "platform/PrivateFolder.h"
 #include "platform/SystemError.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -17,14 +19,65 @@ namespace platform {
 
 namespace {
 
-// Complete and on the disk before anything of the old file is overwritten.
-void copyInto(const FreshFile& backup, const QByteArray& old) {
-    const int fd = backup.file().get();
-    if (::fchmod(fd, 0600) != 0) {
+constexpr qsizetype kBlockSize = 1024 * 1024;
+// Enough of the file's name to tell whose backup it is, short enough that the whole name fits.
+constexpr qsizetype kNameInBackup = 200;
+
+QByteArray backupPrefix(const QByteArray& name) {
+    QByteArray kept = name.left(kNameInBackup);
+    // Not cut inside a UTF-8 character.
+    if (kept.size() < name.size()) {
+        while (!kept.isEmpty() && (uchar(name[kept.size()]) & 0xC0) == 0x80) {
+            kept.chop(1);
+        }
+    }
+    return QByteArrayLiteral("backup-") + kept + '-';
+}
+
+// Copies the data of from in [start, end) to the same place in to.
+void copyRange(const FileDescriptor& from, const FileDescriptor& to, off_t start, off_t end,
+               QByteArray& block) {
+    for (off_t at = start; at < end;) {
+        const size_t count = size_t(std::min<off_t>(block.size(), end - at));
+        const ssize_t n = ::pread(from.get(), block.data(), count, at);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            throw systemError(errno);
+        }
+        if (n == 0) {
+            return;  // the file was cut short meanwhile
+        }
+        to.writeAll(QByteArrayView(block.constData(), n), at);
+        at += n;
+    }
+}
+
+// Makes to hold what from holds, to from's size, copying only where from has data: to must
+// have no data of its own there. Then on the disk.
+void copyFile(const FileDescriptor& from, const FileDescriptor& to) {
+    struct stat st {};
+    if (::fstat(from.get(), &st) != 0) {
         throw systemError(errno);
     }
-    backup.file().writeAll(old, 0);
-    if (::fsync(fd) != 0) {
+    QByteArray block(kBlockSize, Qt::Uninitialized);
+    for (off_t at = 0; at < st.st_size;) {
+        off_t data = ::lseek(from.get(), at, SEEK_DATA);
+        if (data < 0) {
+            if (errno == ENXIO) {
+                break;  // only a hole is left
+            }
+            data = at;  // a file system that cannot tell holes has data everywhere
+        }
+        off_t hole = ::lseek(from.get(), data, SEEK_HOLE);
+        if (hole < 0 || hole > st.st_size) {
+            hole = st.st_size;
+        }
+        copyRange(from, to, data, hole, block);
+        at = hole;
+    }
+    if (::ftruncate(to.get(), st.st_size) != 0 || ::fsync(to.get()) != 0) {
         throw systemError(errno);
     }
 }
@@ -36,27 +89,32 @@ void writeWhole(const FileDescriptor& file, const QByteArray& bytes) {
     }
 }
 
+// Emptied first, so that where the old text had a hole no new text is left.
+void putBack(const FreshFile& backup, const FileDescriptor& file) {
+    if (::ftruncate(file.get(), 0) != 0) {
+        throw systemError(errno);
+    }
+    copyFile(backup.file(), file);
+}
+
 }  // namespace
 
 void rewriteInPlace(const SaveTarget& target, const QByteArray& bytes,
-                    const QString& backupFolder) {
+                    const PrivateFolder& backups) {
     if (target.rewriteError() != 0) {
         throw systemError(target.rewriteError());
     }
-    const QByteArray old = target.file().readAll();
-    std::optional<FileDescriptor> folder;
     std::optional<FreshFile> backup;
     try {
-        if (backupFolder.isEmpty()) {
+        if (!backups.exists()) {
             throw RuntimeError(QStringLiteral("there is no private folder"));
         }
-        folder.emplace(
-            ::open(QFile::encodeName(backupFolder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!folder->isOpen()) {
+        backup.emplace(backups.descriptor(), backupPrefix(target.name()), 0600);
+        // Complete and on the disk before anything of the old file is overwritten.
+        if (::fchmod(backup->file().get(), 0600) != 0) {
             throw systemError(errno);
         }
-        backup.emplace(folder->get(), QByteArrayLiteral("backup-"), 0600);
-        copyInto(*backup, old);
+        copyFile(target.file(), backup->file());
     } catch (const RuntimeError& error) {
         throw RuntimeError(
             QStringLiteral("It would be written over in place, and no copy of its old text "
@@ -67,11 +125,11 @@ void rewriteInPlace(const SaveTarget& target, const QByteArray& bytes,
         writeWhole(target.file(), bytes);
     } catch (const RuntimeError& error) {
         try {
-            writeWhole(target.file(), old);
+            putBack(*backup, target.file());
         } catch (const RuntimeError&) {
             backup->keep();
             throw RuntimeError(error.reason() + QStringLiteral(" Its old text is kept in \"") +
-                               backupFolder + u'/' + QFile::decodeName(backup->name()) +
+                               backups.path() + u'/' + QFile::decodeName(backup->name()) +
                                QStringLiteral("\"."));
         }
         throw;

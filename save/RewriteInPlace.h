@@ -2,18 +2,21 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 
 namespace platform {
 
+class PrivateFolder;
 class SaveTarget;
 
 // Writes bytes over the existing regular file target holds open, so that it keeps its inode and
 // with it its links, owner, group, permissions and attributes. The old text is first copied (mode
-// 0600) into backupFolder, and that copy is removed once the new text is complete: if the process
-// is killed on the way, the old text survives there. A write that fails puts the old text back, and
-// the copy is kept only should that fail too. Throws RuntimeError; when no copy can be made the
-// file is left untouched.
-void rewriteInPlace(const SaveTarget& target, const QByteArray& bytes, const QString& backupFolder);
+// 0600) into backups, as "backup-" and the file's name, and that copy is removed once the new text
+// is complete: if the process is killed on the way, the old text survives there. A write that fails
+// puts the old text back, and the copy is kept only should that fail too. The copies go in blocks
+// of a fixed size and keep the holes of a sparse file, so memory stays bounded whatever the file's
+// size. Throws RuntimeError; when no copy can be made, none is wanted (no backups) or it does not
+// fit, the file is left untouched.
+void rewriteInPlace(const SaveTarget& target, const QByteArray& bytes,
+                    const PrivateFolder& backups);
 
 }  // namespace platform

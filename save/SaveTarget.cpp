@@ -3,9 +3,11 @@
 
 #include "platform/SystemError.h"
 
+#include <QByteArrayList>
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <cerrno>
 #include <climits>
@@ -17,19 +19,52 @@ namespace {
 // As the kernel allows, so a loop of links ends in an error and not in a hang.
 constexpr int kMaxLinks = 40;
 
-// Checked on the name before anything is opened, and again on what was opened.
-void refuseUnwritable(mode_t mode) {
-    if (S_ISDIR(mode)) {
+constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// Checked on the name before anything is opened, and again on what was opened. The null device
+// takes any text and never waits; every other device, a pipe or a socket may wait on a reader.
+void refuseUnwritable(const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) {
         throw RuntimeError(QStringLiteral("It is a folder."));
     }
-    if (S_ISFIFO(mode)) {
-        throw RuntimeError(QStringLiteral("It is a pipe, not a file."));
+    if (!S_ISREG(st.st_mode) && !(S_ISCHR(st.st_mode) && st.st_rdev == makedev(1, 3))) {
+        throw RuntimeError(QStringLiteral("it is not a regular file"));
     }
-    if (S_ISSOCK(mode)) {
-        throw RuntimeError(QStringLiteral("It is a socket, not a file."));
+}
+
+// The names of a path in order; a trailing slash is a "." at the end, so that it must be a folder.
+QByteArrayList namesOf(const QByteArray& path) {
+    QByteArrayList names;
+    for (const QByteArray& name : path.split('/')) {
+        if (!name.isEmpty()) {
+            names << name;
+        }
     }
-    if (S_ISBLK(mode)) {
-        throw RuntimeError(QStringLiteral("It is a disk device, not a file."));
+    if (path.endsWith('/')) {
+        names << QByteArrayLiteral(".");
+    }
+    return names;
+}
+
+FileDescriptor openFolder(const char* path) {
+    FileDescriptor folder(::open(path, kFolderFlags));
+    if (!folder.isOpen()) {
+        throw systemError(errno);
+    }
+    return folder;
+}
+
+// The kernel's rule for links in shared folders (fs.protected_symlinks): where anyone may add a
+// name but only its owner may remove it, a link of a third user's may lead anywhere.
+void refuseForeignLink(int folder, const struct stat& link) {
+    struct stat holder {};
+    if (::fstat(folder, &holder) != 0) {
+        throw systemError(errno);
+    }
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    if ((holder.st_mode & kShared) == kShared && link.st_uid != ::geteuid() &&
+        link.st_uid != holder.st_uid) {
+        throw RuntimeError(QStringLiteral("the link there belongs to another user"));
     }
 }
 
@@ -49,35 +84,46 @@ QByteArray readLink(int folder, const QByteArray& name) {
 }  // namespace
 
 SaveTarget::SaveTarget(const QString& path) {
-    QByteArray wanted = QFile::encodeName(path);
-    for (int hop = 0; hop <= kMaxLinks; ++hop) {
-        const qsizetype slash = wanted.lastIndexOf('/');
-        const QByteArray folderPath = slash < 0    ? QByteArray(".")
-                                      : slash == 0 ? QByteArray("/")
-                                                   : wanted.left(slash);
-        name_ = wanted.mid(slash + 1);
-        if (name_.isEmpty()) {
-            throw RuntimeError(QStringLiteral("It is a folder."));
-        }
-        folder_ = FileDescriptor(::open(folderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!folder_.isOpen()) {
-            throw systemError(errno);
-        }
-        if (::fstatat(folder(), name_.constData(), &status_, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno == ENOENT) {
+    const QByteArray wanted = QFile::encodeName(path);
+    QByteArrayList pending = namesOf(wanted);
+    folder_ = openFolder(wanted.startsWith('/') ? "/" : ".");
+    int links = 0;
+    while (!pending.isEmpty()) {
+        const QByteArray name = pending.takeFirst();
+        const bool last = pending.isEmpty();
+        if (::fstatat(folder(), name.constData(), &status_, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT && last) {
+                name_ = name;
                 return;
             }
             throw systemError(errno);
         }
-        if (!S_ISLNK(status_.st_mode)) {
-            refuseUnwritable(status_.st_mode);
+        if (S_ISLNK(status_.st_mode)) {
+            if (++links > kMaxLinks) {
+                throw systemError(ELOOP);
+            }
+            refuseForeignLink(folder(), status_);
+            const QByteArray target = readLink(folder(), name);
+            if (target.startsWith('/')) {
+                folder_ = openFolder("/");
+            }
+            pending = namesOf(target) + pending;
+            continue;
+        }
+        if (last) {
+            name_ = name;
+            refuseUnwritable(status_);
             open();
             return;
         }
-        const QByteArray target = readLink(folder(), name_);
-        wanted = target.startsWith('/') ? target : folderPath + '/' + target;
+        // Never a link swapped in since the look above: that one would go unchecked.
+        FileDescriptor next(::openat(folder(), name.constData(), kFolderFlags));
+        if (!next.isOpen()) {
+            throw systemError(errno);
+        }
+        folder_ = std::move(next);
     }
-    throw systemError(ELOOP);
+    throw RuntimeError(QStringLiteral("It is a folder."));
 }
 
 int SaveTarget::writeError() const {
@@ -85,7 +131,7 @@ int SaveTarget::writeError() const {
 }
 
 // Read and write for a rewrite in place; failing that, enough to look at the file and copy its
-// attributes, for a replacement.
+// attributes, for a replacement. Opened without waiting, should a pipe have taken its place.
 void SaveTarget::open() {
     constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW;
     int error = 0;
@@ -109,12 +155,7 @@ void SaveTarget::open() {
     if (::fstat(file_.get(), &status_) != 0) {
         throw systemError(errno);
     }
-    refuseUnwritable(status_.st_mode);
-    // Only the open had to be kept from waiting: a device is then written as it wants.
-    const int flags = ::fcntl(file_.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(file_.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        throw systemError(errno);
-    }
+    refuseUnwritable(status_);
 }
 
 }  // namespace platform

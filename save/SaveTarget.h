@@ -10,13 +10,17 @@
 
 namespace platform {
 
-// Where a save really goes: links are followed to the file they point to, and that file's folder
-// is held open, so the later steps work on it by name even should a folder on the path be swapped.
-// An existing file is held open too, and never followed, waited on or opened as a terminal.
+// Where a save really goes. The path is walked one name at a time, and a link on the way is
+// followed only where the kernel would follow it with its protection of shared folders on, whatever
+// the machine's setting: a link in a folder that is sticky and writable by others is followed only
+// when it belongs to the user or to that folder's owner. The last folder is held open, so the later
+// steps work on it by name even should a folder on the path be swapped. An existing file is held
+// open too; only a regular file or the null device is taken, so nothing a save writes can wait on
+// a reader.
 class SaveTarget {
 public:
-    // Throws RuntimeError when path names a folder, a pipe, a socket or a block device, or cannot
-    // be reached.
+    // Throws RuntimeError when the path cannot be reached, names a folder, a pipe, a socket or a
+    // device other than the null device, or passes through a link that is not to be followed.
     explicit SaveTarget(const QString& path);
 
     [[nodiscard]] int folder() const { return folder_.get(); }

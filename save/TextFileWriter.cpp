@@ -10,11 +10,12 @@
 
 namespace platform {
 
-void printLineToFile(const QString& path, const QString& text) {
-    writeFileAtomically(path, printLine(text));
+void printLineToFile(const QString& path, const QString& text, const PrivateFolder& backups) {
+    writeFileAtomically(path, printLine(text), backups);
 }
 
-void writeFileAtomically(const QString& path, const QByteArray& bytes) {
+void writeFileAtomically(const QString& path, const QByteArray& bytes,
+                         const PrivateFolder& backups) {
     const SaveTarget target(path);
     if (target.isDevice()) {
         if (target.writeError() != 0) {
@@ -22,7 +23,7 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
         }
         target.file().writeAll(bytes, -1);
     } else if (!replaceByRename(target, bytes)) {
-        rewriteInPlace(target, bytes, hooks().privateFolder());
+        rewriteInPlace(target, bytes, backups);
     }
 }
 

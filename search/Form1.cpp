@@ -87,10 +87,11 @@ QLabel* makeHeading(const QString& text, QWidget* parent) {
 }  // namespace
 
 Form1::Form1(std::function<void()> gotoMainScreen, std::function<void()> quitProgram,
-             QWidget* parent)
+             const platform::PrivateFolder& backups, QWidget* parent)
     : platform::Screen(quitProgram, parent),
       gotoMainScreen_(std::move(gotoMainScreen)),
-      quitProgram_(std::move(quitProgram)) {
+      quitProgram_(std::move(quitProgram)),
+      backups_(backups) {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -199,7 +200,7 @@ void Form1::CommandButton_Click(int index) {
             RunSearch();
             break;
         case kSave:
-            exporting::SaveResults(*txtResults, *DialogBox);
+            exporting::SaveResults(*txtResults, *DialogBox, backups_);
             break;
         case kGotoMainScreen:
             hide();

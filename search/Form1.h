@@ -11,6 +11,7 @@ class QRadioButton;
 
 namespace platform {
 class CommonDialog;
+class PrivateFolder;
 class ProgressBar;
 class RichTextBox;
 }  // namespace platform
@@ -29,8 +30,9 @@ public:
     enum CommandIndex { kSearch = 0, kSave = 1, kGotoMainScreen = 2, kExit = 3 };
 
     // gotoMainScreen runs after this screen has hidden itself; quitProgram is the Exit command.
+    // The saves keep old texts in backups, which must outlive this screen.
     Form1(std::function<void()> gotoMainScreen, std::function<void()> quitProgram,
-          QWidget* parent = nullptr);
+          const platform::PrivateFolder& backups, QWidget* parent = nullptr);
 
     // Runs once, after the surat names have been filled: offers them in SuratList, none chosen.
     void load();
@@ -46,6 +48,7 @@ private:
 
     std::function<void()> gotoMainScreen_;
     std::function<void()> quitProgram_;
+    const platform::PrivateFolder& backups_;
 
     QLineEdit* txtSearchText = nullptr;
     QRadioButton* optCaseS = nullptr;

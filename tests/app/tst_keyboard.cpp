@@ -92,7 +92,7 @@ public:
         fake_.endProgram(status, errorLine);
     }
     QString applicationFolder() override { return fake_.applicationFolder(); }
-    QString privateFolder() override { return fake_.privateFolder(); }
+    const platform::PrivateFolder& privateFolder() override { return fake_.privateFolder(); }
 
 private:
     testsupport::FakeHooks& fake_;

@@ -79,7 +79,7 @@ private slots:
         }
         platform::InstanceLock otherCopy;
         if (anotherRunning) {
-            QVERIFY(!otherCopy.heldByAnother(fixture.hooks.privateDir));
+            QVERIFY(!otherCopy.heldByAnother(fixture.hooks.privateFolder()));
         }
         fixture.hooks.onBox = [&](const Box&) {
             fixture.hooks.notes << AppFixture::visibleScreens().join(u',')

@@ -7,6 +7,7 @@
 #include "Fixture.h"
 #include "ProgramDriver.h"
 #include "platform/InstanceLock.h"
+#include "platform/PrivateFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -405,7 +406,7 @@ private slots:
     void request_whileTheScreensRun_answers() {
         platform::InstanceLock screens;
         QVERIFY(QDir(runtime.path()).mkpath(u"mirvane"_qs));
-        QVERIFY(!screens.heldByAnother(runtime.path() + u"/mirvane"));
+        QVERIFY(!screens.heldByAnother(platform::PrivateFolder::at(runtime.path() + u"/mirvane")));
         const Run seen = mirvane({u"--show"_qs, u"1:1"_qs});
         QCOMPARE(seen.exitCode, 0);
         QVERIFY(seen.out.startsWith("001.001 "));

@@ -19,7 +19,12 @@ struct Run {
 };
 
 Run runTool(const QStringList& arguments) {
+    // Its private folder goes here, not in the user's runtime folder or home.
+    static const QTemporaryDir runtime;
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QURANCONV_PATH), arguments);
     if (!process.waitForFinished(60000)) {
         qFatal("quranconv did not finish");

@@ -60,11 +60,20 @@ class SaveResultsTest : public QObject {
         return gid_t(-1);
     }
 
+    // The address space this process has in use now, in bytes.
+    static rlim_t addressSpace() {
+        QFile statm(u"/proc/self/statm"_qs);
+        return statm.open(QIODevice::ReadOnly)
+                   ? rlim_t(statm.readAll().split(' ').value(0).toULongLong()) *
+                         rlim_t(::sysconf(_SC_PAGESIZE))
+                   : RLIM_INFINITY;
+    }
+
     void save(FakeHooks& hooks, const QString& text, const QString& answer) {
         platform::RichTextBox box;
         box.setText(text);
         hooks.saveAnswers = {answer};
-        exporting::SaveResults(box, dialog);
+        exporting::SaveResults(box, dialog, hooks.privateFolder());
     }
 
 private slots:
@@ -143,7 +152,7 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::newRow("a folder") << "folder.txt";
         QTest::newRow("no such folder") << "missing/x.txt";
-        QTest::newRow("disk full") << "full.txt";
+        QTest::newRow("a device other than the null device") << "full.txt";
     }
     void save_failures() {
         QFETCH(QString, chosen);
@@ -178,8 +187,39 @@ private slots:
         QCOMPARE(entries(dir.path()), before);
     }
 
-    // A device is written as it stands, never replaced by a file.
-    void save_toCharacterDevice_writesIt() {
+    // Memory that runs out in a save fails that save, and the next one works.
+    void save_outOfMemory_failsAndTheNextSaveWorks() {
+#ifdef MIRVANE_SANITIZE
+        QSKIP("the sanitizers reserve more address space than any limit would leave");
+#endif
+        const QString path = dir.filePath(u"huge.txt"_qs);
+        const QString next = dir.filePath(u"next.txt"_qs);
+        FakeHooks hooks;
+        const auto seen = testsupport::runInChild(hooks, [&] {
+            // Should the failure escape, the copy ends at once, not in the test's crash report.
+            std::signal(SIGABRT, SIG_DFL);
+            platform::RichTextBox huge;
+            huge.setText(QString(64 * 1024 * 1024, u'x'));
+            // Room for the save's own steps, not for the 64 MiB of its bytes.
+            rlimit limit{};
+            ::getrlimit(RLIMIT_AS, &limit);
+            const rlimit lowered{addressSpace() + 16 * 1024 * 1024, limit.rlim_max};
+            ::setrlimit(RLIMIT_AS, &lowered);
+            hooks.saveAnswers = {path};
+            exporting::SaveResults(huge, dialog, hooks.privateFolder());
+            ::setrlimit(RLIMIT_AS, &limit);
+            save(hooks, u"small"_qs, next);
+        });
+        QVERIFY(!seen.ended);
+        QCOMPARE(seen.boxes.size(), 2);
+        QCOMPARE(seen.boxes[0].text, u"Sorry ! The result could not be saved to \""_qs + path +
+                                         u"\" !\r\nthere is not enough memory"_qs);
+        QCOMPARE(seen.boxes[1], saved(next));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // The null device is written as it stands, never replaced by a file.
+    void save_toNullDevice_writesIt() {
         const QString path = dir.filePath(u"null.txt"_qs);
         QVERIFY(QFile::link(u"/dev/null"_qs, path));
         FakeHooks hooks;

@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,11 +29,22 @@ namespace {
 
 // Flags, combined as a row needs. A file-size limit makes the write fail (kFileSizeLimit) or, left
 // to its signal, kills the process in the middle of it (kKilledInWrite), as any kill may. With
-// kNoBackups the user has no private folder to keep an old text in.
-enum Fault { kNone = 0, kUnprivileged = 1, kFileSizeLimit = 2, kKilledInWrite = 4, kNoBackups = 8 };
+// kNoBackups the user has no private folder to keep an old text in. kHuge makes the existing file
+// 1 GiB long, a hole after its text, and has the save's peak memory measured.
+enum Fault {
+    kNone = 0,
+    kUnprivileged = 1,
+    kFileSizeLimit = 2,
+    kKilledInWrite = 4,
+    kNoBackups = 8,
+    kHuge = 16,
+};
 
 constexpr uid_t kNobody = 65534;
 constexpr unsigned kHangSeconds = 60;
+constexpr off_t kHugeSize = off_t(1) << 30;
+// Far below the file's size, far above what a save of a few kilobytes needs.
+constexpr long kMostGrowthKiB = 64 * 1024;
 const QByteArray kOldContents = "old contents, to be kept";
 
 // 300 records of surat 2: a surat display of some kilobytes.
@@ -98,6 +111,19 @@ Identity identity(const QString& path) {
     return {st.st_ino, st.st_uid, st.st_gid, st.st_mode & 07777};
 }
 
+// Made, like every planted thing, by the user nobody, for whom root stands in.
+bool plantLink(const QByteArray& target, const QString& at) {
+    const QByteArray name = QFile::encodeName(at);
+    return ::symlink(target.constData(), name.constData()) == 0 &&
+           (::geteuid() != 0 || ::lchown(name.constData(), kNobody, kNobody) == 0);
+}
+
+long peakKiB() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 QStringList strays(const QString& folder) {
     return QDir(folder).entryList({u".mirvane-*"_qs}, QDir::Files | QDir::Hidden | QDir::System);
 }
@@ -111,6 +137,8 @@ class SaveFaultsTest : public QObject {
     QString base;
     // Where the saves keep the old text of a file they write over; the unprivileged user's too.
     QString backups;
+    // A terminal that nobody reads, held open so that it stays.
+    int terminal = -1;
 
 private slots:
     void initTestCase() {
@@ -134,6 +162,28 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(base + u"/open/pipe.txt").constData(), 0666) == 0);
         QVERIFY(QDir(base).mkdir(u"sticky"_qs));
         QVERIFY(::chmod(QFile::encodeName(base + u"/sticky").constData(), 01777) == 0);
+        // In a folder like /tmp, links of another user's to what the user owns or may create.
+        QVERIFY(plantLink("../open/notes.txt", base + u"/sticky/planted.txt"));
+        QVERIFY(plantLink("created-through-a-link.txt", base + u"/sticky/dangling.txt"));
+        QVERIFY(plantLink("../open", base + u"/sticky/folder"));
+        QVERIFY(::symlink("../open/mine.txt",
+                          QFile::encodeName(base + u"/sticky/mine.txt").constData()) == 0);
+        // A sticky folder of nobody's, like a shared folder of another user's, and a link of its
+        // owner's in it.
+        QVERIFY(QDir(base).mkdir(u"theirs"_qs));
+        QVERIFY(::chmod(QFile::encodeName(base + u"/theirs").constData(), 01777) == 0);
+        QVERIFY(plantLink("../open/theirs.txt", base + u"/theirs/owners.txt"));
+        if (::geteuid() == 0) {
+            QVERIFY(::chown(QFile::encodeName(base + u"/theirs").constData(), kNobody, kNobody) ==
+                    0);
+        }
+        terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+        QVERIFY(::symlink(::ptsname(terminal),
+                          QFile::encodeName(base + u"/open/terminal.txt").constData()) == 0);
+        testsupport::writeFile(base + u"/open/huge.txt", {});
+        QVERIFY(::link(QFile::encodeName(base + u"/open/huge.txt").constData(),
+                       QFile::encodeName(base + u"/open/huge-too.txt").constData()) == 0);
         backups = base + u"/backups";
         QVERIFY(QDir(base).mkdir(u"backups"_qs));
         QVERIFY(
@@ -145,7 +195,10 @@ private slots:
             }
         }
     }
-    void cleanupTestCase() { program.reset(); }
+    void cleanupTestCase() {
+        program.reset();
+        ::close(terminal);
+    }
 
     void save_data() {
         QTest::addColumn<QString>("answer");   // typed into the Save dialog, under the test folder
@@ -156,6 +209,7 @@ private slots:
         QTest::addColumn<bool>("inPlace");       // the file is written over, so its inode stays
         QTest::addColumn<QString>("twin");       // another name of the file, to show the new text
         QTest::addColumn<QString>("needsRoot");  // why the row cannot run otherwise
+        QTest::addColumn<QString>("reason");     // the failure's second line, where it matters
 
         struct Row {
             const char* name;
@@ -167,7 +221,10 @@ private slots:
             bool inPlace = false;
             QString twin = {};
             QString needsRoot = {};
+            QString reason = {};
         };
+        const QString planted = u"only root can plant a link of another user's"_qs;
+        const QString foreignLink = u"the link there belongs to another user"_qs;
         const QString odd =
             u"-my \"r\u00e9sum\u00e9\" \u00fcber \u03a9mega \u0633\u0648\u0631\u0629 1"_qs;
         const QString longest = QString(251, u'n') + u".txt";
@@ -191,7 +248,26 @@ private slots:
             {"no private folder for the old text, existing file in a read-only folder",
              u"locked/existing.txt"_qs, u"locked/existing.txt"_qs, kOldContents,
              kUnprivileged | kNoBackups, false},
-            {"a full disk", u"full"_qs, u"full.txt"_qs, none, kNone, false},
+            {"a device other than the null device",
+             u"full"_qs,
+             u"full.txt"_qs,
+             none,
+             kNone,
+             false,
+             false,
+             {},
+             {},
+             u"it is not a regular file"_qs},
+            {"a terminal nobody reads",
+             u"open/terminal.txt"_qs,
+             u"open/terminal.txt"_qs,
+             none,
+             kNone,
+             false,
+             false,
+             {},
+             {},
+             u"it is not a regular file"_qs},
             {"a file-size limit over an existing file", u"open/big.txt"_qs, u"open/big.txt"_qs,
              kOldContents, kFileSizeLimit, false},
             {"spaces, quotes, non-ASCII letters, a leading dash", odd, odd + u".txt", none, kNone,
@@ -209,14 +285,77 @@ private slots:
             {"another user's file in a sticky folder", u"sticky/roots.txt"_qs,
              u"sticky/roots.txt"_qs, kOldContents, kUnprivileged, true, true, QString(),
              u"only root can save as a user other than the file's owner"_qs},
-            {"a pipe", u"open/pipe.txt"_qs, u"open/pipe.txt"_qs, none, kNone, false},
+            {"a pipe",
+             u"open/pipe.txt"_qs,
+             u"open/pipe.txt"_qs,
+             none,
+             kNone,
+             false,
+             false,
+             {},
+             {},
+             u"it is not a regular file"_qs},
+            {"another user's link in a sticky folder, to the user's file",
+             u"sticky/planted.txt"_qs,
+             u"sticky/planted.txt"_qs,
+             kOldContents,
+             kNone,
+             false,
+             false,
+             {},
+             planted,
+             foreignLink},
+            {"another user's dangling link in a sticky folder",
+             u"sticky/dangling.txt"_qs,
+             u"sticky/dangling.txt"_qs,
+             none,
+             kNone,
+             false,
+             false,
+             {},
+             planted,
+             foreignLink},
+            {"another user's link to a folder, in a sticky folder",
+             u"sticky/folder/x.txt"_qs,
+             u"sticky/folder/x.txt"_qs,
+             none,
+             kNone,
+             false,
+             false,
+             {},
+             planted,
+             foreignLink},
+            {"the user's own link in a sticky folder", u"sticky/mine.txt"_qs, u"sticky/mine.txt"_qs,
+             kOldContents, kNone, true},
+            {"the folder owner's link in a sticky folder",
+             u"theirs/owners.txt"_qs,
+             u"theirs/owners.txt"_qs,
+             kOldContents,
+             kNone,
+             true,
+             false,
+             {},
+             planted},
+            {"a 1 GiB sparse file with another link", u"open/huge.txt"_qs, u"open/huge.txt"_qs,
+             kOldContents, kHuge, true, true, u"open/huge-too.txt"_qs},
+            {"a file with another link whose backup does not fit",
+             u"open/linked.txt"_qs,
+             u"open/linked.txt"_qs,
+             longer,
+             kFileSizeLimit,
+             false,
+             false,
+             {},
+             {},
+             u"no copy of its old text could be kept first"_qs},
             {"a 255-byte name", longest, longest, none, kNone, true},
             {"over a 255-byte name", longestToo, longestToo, kOldContents, kNone, true},
             {"a 300-byte name", tooLong, tooLong, none, kNone, false},
         };
         for (const Row& row : rows) {
-            QTest::newRow(row.name) << row.answer << row.written << row.existing << row.fault
-                                    << row.succeeds << row.inPlace << row.twin << row.needsRoot;
+            QTest::newRow(row.name)
+                << row.answer << row.written << row.existing << row.fault << row.succeeds
+                << row.inPlace << row.twin << row.needsRoot << row.reason;
         }
     }
 
@@ -233,15 +372,24 @@ private slots:
         QFETCH(bool, inPlace);
         QFETCH(QString, twin);
         QFETCH(QString, needsRoot);
+        QFETCH(QString, reason);
         if (!needsRoot.isEmpty() && ::geteuid() != 0) {
             QSKIP(qPrintable(needsRoot));
         }
+#ifdef MIRVANE_SANITIZE
+        if (fault & kHuge) {
+            QSKIP("the sanitizers' own memory would hide the save's");
+        }
+#endif
         const QString path = base + u'/' + written;
         const QString second = base + u"/again/second.txt";
         QFile::remove(second);
         if (!existing.isNull()) {
             testsupport::writeFile(path, existing);
             QVERIFY(QFile::setPermissions(path, QFile::Permissions(0x6666)));
+            if (fault & kHuge) {
+                QVERIFY(::truncate(QFile::encodeName(path).constData(), kHugeSize) == 0);
+            }
         }
         const bool link = QFileInfo(path).isSymLink();
         const QString folder = QFileInfo(path).absolutePath();
@@ -252,7 +400,7 @@ private slots:
         const auto seen = testsupport::runInChild(hooks, [&] {
             ::alarm(kHangSeconds);
             program->showSurat(2);
-            hooks.privateDir = (fault & kNoBackups) ? QString() : backups;
+            hooks.setPrivateFolder((fault & kNoBackups) ? QString() : backups);
             rlimit saved{};
             if (fault & kUnprivileged) {
                 hooks.notes << dropPrivileges(base + u"/locked");
@@ -265,7 +413,11 @@ private slots:
                 const rlimit limit{1024, saved.rlim_max};
                 ::setrlimit(RLIMIT_FSIZE, &limit);
             }
+            const long peakBefore = peakKiB();
             QList<Box> shown = program->save(base + u'/' + answer).boxes;
+            if (fault & kHuge) {
+                hooks.notes << QStringLiteral("grew by %1 KiB").arg(peakKiB() - peakBefore);
+            }
             if (fault & kFileSizeLimit) {
                 ::setrlimit(RLIMIT_FSIZE, &saved);
             }
@@ -277,6 +429,11 @@ private slots:
         if (fault & kKilledInWrite) {
             QVERIFY2(seen.exitCode == -1, "the save was not killed in its write");
             QCOMPARE(kept.size(), 1);
+            // Named after the file, so that the user can tell whose old text it is.
+            QVERIFY2(QRegularExpression(u"^backup-killed\\.txt-[A-Za-z0-9]{6}$"_qs)
+                         .match(kept[0])
+                         .hasMatch(),
+                     qPrintable(kept[0]));
             const QString copy = backups + u'/' + kept[0];
             QCOMPARE(testsupport::readFile(copy), existing);
             QCOMPARE(identity(copy).permissions, mode_t(0600));
@@ -289,6 +446,11 @@ private slots:
             const uid_t user = ::geteuid() == 0 ? kNobody : ::geteuid();
             QCOMPARE(seen.notes,
                      QStringList{u"running as %1, read-only folder refuses"_qs.arg(user)});
+        }
+        if (fault & kHuge) {
+            QCOMPARE(seen.notes.size(), 1);
+            const long grown = seen.notes[0].split(u' ')[2].toLong();
+            QVERIFY2(grown < kMostGrowthKiB, qPrintable(seen.notes[0]));
         }
         QCOMPARE(kept, QStringList());
         QCOMPARE(seen.boxes.size(), 2);
@@ -316,6 +478,8 @@ private slots:
             const QString prefix = failurePrefix(path);
             QVERIFY2(seen.boxes[0].text.startsWith(prefix) &&
                          !seen.boxes[0].text.sliced(prefix.size()).trimmed().isEmpty(),
+                     qPrintable(seen.boxes[0].text));
+            QVERIFY2(seen.boxes[0].text.sliced(prefix.size()).contains(reason),
                      qPrintable(seen.boxes[0].text));
             QCOMPARE(listing(folder), before);
             if (!existing.isNull()) {

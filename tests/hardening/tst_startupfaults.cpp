@@ -1,17 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up under faults: a lock left by a killed copy, copies started together, and a lock that
-// cannot be taken. Each copy of the program runs in a process of its own.
+// Start-up under faults: a lock left by a killed copy, copies started together, a lock that cannot
+// be taken, closed standard descriptors, a display that cannot be reached and no /proc. Each copy
+// of the program runs in a process of its own; the last three run the built programs themselves,
+// copied beside a database of their own.
 #include "AppFixture.h"
 #include "ProgramCopy.h"
 #include "platform/InstanceLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
+#include <functional>
 
 using testsupport::AppFixture;
 using testsupport::ProgramCopy;
@@ -22,6 +33,49 @@ const QString kRefused =
     QStringLiteral("Error ! | Sorry ! Another instance of this application is already running.");
 const QString kEnded = QStringLiteral("ended (exit code 1)");
 const QString kStarted = QStringLiteral("started");
+const QString kNoOwnFolder = QStringLiteral(
+    "mirvane: the program's own folder cannot be found (/proc/self/exe cannot be read)");
+// The child could not be made what the test needs (no /proc, another user).
+constexpr int kCannotPrepare = 77;
+constexpr uid_t kNobody = 65534;
+
+// The command and the screens' program copied into a folder of their own beside a small database,
+// run with a runtime folder of their own, so that nothing of the user's is met or touched.
+struct InstalledCopy {
+    InstalledCopy() {
+        const QString built = QCoreApplication::applicationDirPath();
+        for (const QString& program : {u"mirvane"_qs, u"mirvane-screens"_qs}) {
+            copied = copied && QFile::copy(built + u'/' + program, folder.filePath(program));
+        }
+        QFile database(folder.filePath(u"quran.txt"_qs));
+        copied =
+            copied && database.open(QIODevice::WriteOnly) && database.write("001.001 x#") == 10;
+    }
+
+    // Started with env over a bare environment, and modify run in the child before the program.
+    void start(QProcess& process, const QStringList& arguments, const QStringList& env,
+               const std::function<void()>& modify = {}) const {
+        QProcessEnvironment environment;
+        environment.insert(u"PATH"_qs, u"/usr/bin:/bin"_qs);
+        environment.insert(u"XDG_RUNTIME_DIR"_qs, runtime.path());
+        for (const QString& entry : env) {
+            environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        }
+        process.setProcessEnvironment(environment);
+        if (modify) {
+            process.setChildProcessModifier(modify);
+        }
+        process.start(folder.filePath(u"mirvane"_qs), arguments);
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir runtime;
+    bool copied = true;
+};
+
+QString linkAt(const QString& path) {
+    return QFileInfo(path).symLinkTarget();
+}
 
 }  // namespace
 
@@ -39,7 +93,7 @@ private slots:
 
         first.kill();
         QVERIFY(QFile::exists(
-            platform::InstanceLock::fileIn(fixture.hooks.privateDir)));  // left behind
+            platform::InstanceLock::fileIn(fixture.hooks.privateDir())));  // left behind
         ProgramCopy next(fixture.hooks);
         QCOMPARE(next.outcome(), QStringList{kStarted});
     }
@@ -74,10 +128,10 @@ private slots:
         QFETCH(QString, planted);
         AppFixture fixture;
         fixture.writeDatabase("001.001 x#");
-        const QString lock = platform::InstanceLock::fileIn(fixture.hooks.privateDir);
-        const QString target = fixture.hooks.privateDir + u"/target";
+        const QString lock = platform::InstanceLock::fileIn(fixture.hooks.privateDir());
+        const QString target = fixture.hooks.privateDir() + u"/target";
         if (planted.isEmpty()) {
-            fixture.hooks.privateDir.clear();
+            fixture.hooks.setPrivateFolder({});
         } else if (planted == u"fifo") {
             QVERIFY(::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0);
         } else {
@@ -88,6 +142,124 @@ private slots:
         ProgramCopy second(fixture.hooks);
         QCOMPARE(second.outcome(), QStringList{kStarted});
         QVERIFY(!QFile::exists(target));
+    }
+
+    // Closed by whoever started the program, they are the null device, open for reading only:
+    // what the program opens next, its display connection or its lock, takes other numbers, and
+    // writing to them fails as before.
+    void closedStandardDescriptors_areTheNullDeviceForReading() {
+        InstalledCopy copy;
+        QVERIFY(copy.copied);
+        QProcess process;
+        copy.start(process, {}, {u"QT_QPA_PLATFORM=offscreen"_qs}, [] {
+            for (int fd = 0; fd <= 2; ++fd) {
+                ::close(fd);
+            }
+        });
+        QVERIFY(process.waitForStarted());
+        const QString fds = u"/proc/%1/fd/"_qs.arg(process.processId());
+        const QString lock = platform::InstanceLock::fileIn(copy.runtime.path() + u"/mirvane");
+        // Started: the lock is held.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const QString& fd :
+                     QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+                    if (linkAt(fds + fd) == lock) {
+                        return true;
+                    }
+                }
+                return false;
+            }(),
+            10000);
+        for (int fd = 0; fd <= 2; ++fd) {
+            QCOMPARE(linkAt(fds + QString::number(fd)), u"/dev/null"_qs);
+            QFile info(u"/proc/%1/fdinfo/%2"_qs.arg(process.processId()).arg(fd));
+            QVERIFY(info.open(QIODevice::ReadOnly));
+            const QByteArray flags = info.readAll().split('\n').value(1);
+            QVERIFY2(flags.startsWith("flags:"), flags.constData());
+            QCOMPARE(flags.mid(6).trimmed().toInt(nullptr, 8) & O_ACCMODE, O_RDONLY);
+        }
+        process.kill();
+        process.waitForFinished();
+    }
+
+    void unreachableDisplay_saysSoInOneLine() {
+        if (!QFile::exists(u"/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqxcb.so"_qs) &&
+            !QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                           u"/platforms/libqxcb.so")) {
+            QSKIP("Qt's X11 platform is not installed");
+        }
+        if (QFile::exists(u"/tmp/.X11-unix/X99"_qs)) {
+            QSKIP("display :99 is there");
+        }
+        InstalledCopy copy;
+        QVERIFY(copy.copied);
+        QProcess process;
+        copy.start(process, {}, {u"DISPLAY=:99"_qs, u"QT_QPA_PLATFORM=xcb"_qs});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(
+            process.readAllStandardError(),
+            QByteArray("mirvane: the display \":99\" cannot be reached to open the window on\n"));
+    }
+
+    void withoutProc_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::newRow("the screens") << QStringList() << 1;
+        QTest::newRow("a request") << QStringList{u"--show"_qs, u"1:1"_qs} << 2;
+    }
+    // Where /proc is not mounted the program's folder is unknown: it is never guessed from how the
+    // program was started, which the caller chooses, and it is told as a missing database is.
+    void withoutProc() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        if (::geteuid() != 0) {
+            QSKIP("only root can hide /proc from a program");
+        }
+#ifdef MIRVANE_SANITIZE
+        QSKIP("the sanitizers need /proc themselves");
+#endif
+        InstalledCopy copy;
+        QVERIFY(copy.copied);
+        QProcess process;
+        copy.start(process, arguments, {u"QT_QPA_PLATFORM=offscreen"_qs}, [] {
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0) {
+                ::_exit(kCannotPrepare);
+            }
+        });
+        QVERIFY(process.waitForFinished(30000));
+        if (process.exitCode() == kCannotPrepare) {
+            QSKIP("this system lets no program have a /proc of its own");
+        }
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), status);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), kNoOwnFolder + u'\n');
+    }
+
+    // The system's reason, not "missing": a launcher or a script learns what to mend.
+    void unreadableDatabase_isNamedWithTheReason() {
+        InstalledCopy copy;
+        QVERIFY(copy.copied);
+        const QString database = copy.folder.filePath(u"quran.txt"_qs);
+        QVERIFY(QFile::setPermissions(copy.folder.path(), QFile::Permissions(0x7755)));
+        QVERIFY(::chmod(QFile::encodeName(database).constData(), 0) == 0);
+        QProcess process;
+        // Root reads any file: the request runs as nobody, for whom permission bits apply.
+        copy.start(process, {u"--show"_qs, u"1:1"_qs}, {}, [] {
+            if (::geteuid() == 0 && (::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                                     ::setresuid(kNobody, kNobody, kNobody) != 0)) {
+                ::_exit(kCannotPrepare);
+            }
+        });
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(
+            QString::fromUtf8(process.readAllStandardError()),
+            u"mirvane: the database "_qs + database + u" cannot be read (Permission denied)\n");
     }
 };
 

@@ -221,8 +221,7 @@ the stack protector|__stack_chk_fail
 EOF
     ! grep -qE '\] \.comment ' "$work/elf" || fail "the packaged $program keeps its .comment section"
 done
-# The command makes no call that FORTIFY can check: the save's openat, the only one, is the
-# screens' program's alone.
+# The save's openat, the one call FORTIFY checks, is the screens' program's alone.
 readelf -W --dyn-syms "$work/unpacked/usr/libexec/mirvane/mirvane-screens" >"$work/elf"
 grep -qE ' __[a-z0-9_]+_(chk|2)@' "$work/elf" ||
     fail "the packaged mirvane-screens lacks FORTIFY's checked calls"

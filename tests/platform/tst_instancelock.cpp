@@ -16,6 +16,7 @@
 #include <csignal>
 
 using platform::InstanceLock;
+using platform::PrivateFolder;
 
 namespace {
 
@@ -31,7 +32,7 @@ pid_t startCopy(const QString& folder, const int go[2], int holdMs) {
         while (::read(go[0], &byte, 1) > 0) {
         }
         InstanceLock lock;
-        const bool held = lock.heldByAnother(folder);
+        const bool held = lock.heldByAnother(PrivateFolder::at(folder));
         if (!held) {
             ::usleep(holdMs * 1000);
         }
@@ -81,12 +82,13 @@ private slots:
     void lock_secondCopyRefused_untilFirstEnds() {
         QTemporaryDir dir;
         auto first = std::make_unique<InstanceLock>();
-        QVERIFY(!first->heldByAnother(dir.path()));
-        QVERIFY(!first->heldByAnother(dir.path()));  // asking again does not refuse itself
+        QVERIFY(!first->heldByAnother(PrivateFolder::at(dir.path())));
+        QVERIFY(!first->heldByAnother(
+            PrivateFolder::at(dir.path())));  // asking again does not refuse itself
         InstanceLock second;
-        QVERIFY(second.heldByAnother(dir.path()));
+        QVERIFY(second.heldByAnother(PrivateFolder::at(dir.path())));
         first.reset();
-        QVERIFY(!second.heldByAnother(dir.path()));
+        QVERIFY(!second.heldByAnother(PrivateFolder::at(dir.path())));
         QCOMPARE(modeOf(InstanceLock::fileIn(dir.path())) & 0777, 0600u);
     }
 
@@ -97,13 +99,14 @@ private slots:
         const pid_t holder = startCopy(dir.path(), go, 60'000);
         ::close(go[1]);
         // Wait until the holder has it: a copy of ours is refused while it lives.
-        QTRY_VERIFY_WITH_TIMEOUT(InstanceLock().heldByAnother(dir.path()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(InstanceLock().heldByAnother(PrivateFolder::at(dir.path())), 5000);
         ::kill(holder, SIGKILL);
         ::waitpid(holder, nullptr, 0);
         ::close(go[0]);
         QVERIFY(QFile::exists(InstanceLock::fileIn(dir.path())));  // the killed copy left it...
         InstanceLock next;
-        QVERIFY(!next.heldByAnother(dir.path()));  // ...but not a false "running"
+        QVERIFY(
+            !next.heldByAnother(PrivateFolder::at(dir.path())));  // ...but not a false "running"
     }
 
     void lock_copiesStartedTogether_exactlyOneRuns() {
@@ -127,7 +130,7 @@ private slots:
     void lock_fileMadeUnreadable_stillRefusesSecondCopy() {
         QTemporaryDir dir;
         InstanceLock first;
-        QVERIFY(!first.heldByAnother(dir.path()));
+        QVERIFY(!first.heldByAnother(PrivateFolder::at(dir.path())));
         QVERIFY(::chmod(encoded(InstanceLock::fileIn(dir.path())).constData(), 0) == 0);
         int go[2];
         QVERIFY(::pipe(go) == 0);
@@ -143,7 +146,7 @@ private slots:
                  ::prctl(PR_SET_DUMPABLE, 1) != 0)) {  // its /proc entries are its own again
                 ::_exit(2);
             }
-            ::_exit(InstanceLock().heldByAnother(dir.path()) ? 1 : 0);
+            ::_exit(InstanceLock().heldByAnother(PrivateFolder::at(dir.path())) ? 1 : 0);
         }
         ::close(go[0]);
         ::close(go[1]);
@@ -190,9 +193,10 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         InstanceLock first;
-        QVERIFY(!first.heldByAnother(dir.path()));
+        QVERIFY(!first.heldByAnother(PrivateFolder::at(dir.path())));
         InstanceLock second;
-        QVERIFY(!second.heldByAnother(dir.path()));  // no lock taken, so none can refuse
+        QVERIFY(!second.heldByAnother(
+            PrivateFolder::at(dir.path())));  // no lock taken, so none can refuse
         QVERIFY(timer.elapsed() < 2000);
         QCOMPARE(describe(lock), before);
         QCOMPARE(describe(target), targetBefore);
@@ -201,58 +205,59 @@ private slots:
     void lock_noPrivateFolder_runs() {
         QTemporaryDir dir;
         InstanceLock lock;
-        QVERIFY(!lock.heldByAnother(QString()));
-        QVERIFY(!InstanceLock().heldByAnother(QString()));
+        QVERIFY(!lock.heldByAnother(PrivateFolder()));
+        QVERIFY(!InstanceLock().heldByAnother(PrivateFolder()));
     }
 
     void privateFolder_data() {
         QTest::addColumn<QString>("runtime");  // how the runtime folder is
-        QTest::addColumn<QString>("cache");    // how home's cache/mirvane folder is
+        QTest::addColumn<QString>("cache");    // how home's .cache/mirvane folder is
+        QTest::addColumn<QString>("above");    // how a folder on the way to it is, when not plain
         QTest::addColumn<QString>("chosen");   // "runtime", "home" or none
-        QTest::newRow("runtime folder") << "private"
-                                        << "missing"
-                                        << "runtime";
-        QTest::newRow("runtime folder not set") << "unset"
-                                                << "missing"
-                                                << "home";
-        QTest::newRow("runtime folder missing") << "missing"
-                                                << "missing"
-                                                << "home";
-        QTest::newRow("runtime folder open to others") << "open"
-                                                       << "missing"
-                                                       << "home";
-        QTest::newRow("runtime folder a link") << "link"
-                                               << "missing"
-                                               << "home";
-        QTest::newRow("runtime folder another user's") << "foreign"
-                                                       << "missing"
-                                                       << "home";
-        QTest::newRow("home's folder already made") << "unset"
-                                                    << "private"
-                                                    << "home";
-        QTest::newRow("home's folder writable by others") << "unset"
-                                                          << "open"
-                                                          << "";
-        QTest::newRow("home's folder a link") << "unset"
-                                              << "link"
-                                              << "";
-        QTest::newRow("home's folder another user's") << "unset"
-                                                      << "foreign"
-                                                      << "";
-        QTest::newRow("home's folder a file") << "unset"
-                                              << "file"
-                                              << "";
-        QTest::newRow("no home") << "unset"
-                                 << "no home"
-                                 << "";
+        const struct {
+            const char* name;
+            const char* runtime;
+            const char* cache;
+            const char* above;
+            const char* chosen;
+        } rows[] = {
+            {"runtime folder", "private", "missing", "", "runtime"},
+            {"runtime folder not set", "unset", "missing", "", "home"},
+            {"runtime folder missing", "missing", "missing", "", "home"},
+            {"runtime folder open to others", "open", "missing", "", "home"},
+            {"runtime folder others may read", "readable", "missing", "", "runtime"},
+            // As the system names it: a link there is the system's, not another user's.
+            {"runtime folder a link to a folder of the user's", "link", "missing", "", "runtime"},
+            {"runtime folder another user's", "foreign", "missing", "", "home"},
+            {"runtime folder's own folder a link", "private", "missing", "runtime link", "home"},
+            {"home's folder already made", "unset", "private", "", "home"},
+            {"home's folder writable by others", "unset", "open", "", ""},
+            {"home's folder a link", "unset", "link", "", ""},
+            {"home's folder another user's", "unset", "foreign", "", ""},
+            {"home's folder a file", "unset", "file", "", ""},
+            {".cache a link to a folder of the user's", "unset", "missing", "cache link", ""},
+            {".cache another user's", "unset", "missing", "cache foreign", ""},
+            {"home writable by others", "unset", "missing", "home open", ""},
+            {"home another user's", "unset", "missing", "home foreign", ""},
+            {"no home", "unset", "no home", "", ""},
+        };
+        for (const auto& row : rows) {
+            QTest::newRow(row.name)
+                << QString::fromLatin1(row.runtime) << QString::fromLatin1(row.cache)
+                << QString::fromLatin1(row.above) << QString::fromLatin1(row.chosen);
+        }
     }
-    // Never a shared folder: where neither the runtime folder nor home will do, there is none.
+    // Never a shared folder, nor one reached through another user's: where neither the runtime
+    // folder nor home will do, there is none. The folder found stays open, and the lock is taken
+    // in it even once its path leads elsewhere.
     void privateFolder() {
         QTemporaryDir dir;
         QFETCH(QString, runtime);
         QFETCH(QString, cache);
+        QFETCH(QString, above);
         QFETCH(QString, chosen);
-        if ((runtime == u"foreign" || cache == u"foreign") && ::geteuid() != 0) {
+        if ((runtime == u"foreign" || cache == u"foreign" || above.endsWith(u"foreign")) &&
+            ::geteuid() != 0) {
             QSKIP("only the superuser can give a folder to another user");
         }
         const QString elsewhere = dir.filePath(u"elsewhere"_qs);
@@ -268,39 +273,58 @@ private slots:
             if (how == u"missing" || how == u"unset" || how == u"no home") {
                 return true;
             }
-            const mode_t mode = how == u"open" ? 0777 : 0700;
-            return ::mkdir(encoded(path).constData(), mode) == 0 &&
+            const mode_t mode = how == u"open" ? 0777 : how == u"readable" ? 0755 : 0700;
+            return (QFileInfo(path).isDir() || ::mkdir(encoded(path).constData(), mode) == 0) &&
                    ::chmod(encoded(path).constData(), mode) == 0 &&
                    (how != u"foreign" || ::chown(encoded(path).constData(), kNobody, kNobody) == 0);
         };
         const QString runtimePath = dir.filePath(u"runtime"_qs);
         QVERIFY(make(runtimePath, runtime));
+        if (above == u"runtime link") {
+            QVERIFY(make(runtimePath + u"/mirvane", u"link"_qs));
+        }
         const QString home = dir.filePath(u"home"_qs);
         QVERIFY(QDir().mkpath(home + u"/.cache"));
+        QVERIFY(::chmod(encoded(home).constData(), 0755) == 0);
+        if (above == u"cache link") {
+            QVERIFY(QDir(home).rmdir(u".cache"_qs) && make(home + u"/.cache", u"link"_qs));
+        } else if (above.startsWith(u"cache") || above.startsWith(u"home")) {
+            QVERIFY(make(above.startsWith(u"cache") ? home + u"/.cache" : home,
+                         above.sliced(above.indexOf(u' ') + 1)));
+        }
         const QString homeFolder = home + u"/.cache/mirvane";
         QVERIFY(make(homeFolder, cache));
         const QString before = describe(homeFolder);
 
-        const QString folder = platform::choosePrivateFolder(
+        const PrivateFolder folder = PrivateFolder::choose(
             runtime == u"unset" ? QString() : runtimePath, cache == u"no home" ? QString() : home);
         const QString expected = chosen == u"runtime" ? runtimePath + u"/mirvane"
                                  : chosen == u"home"  ? homeFolder
                                                       : QString();
-        QCOMPARE(folder, expected);
-        if (!folder.isEmpty()) {
-            QVERIFY(QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink());
-            QCOMPARE(modeOf(folder) & 0777, 0700u);
+        QCOMPARE(folder.path(), expected);
+        QCOMPARE(folder.exists(), !expected.isEmpty());
+        if (folder.exists()) {
+            QVERIFY(QFileInfo(folder.path()).isDir() && !QFileInfo(folder.path()).isSymLink());
+            QCOMPARE(modeOf(folder.path()) & 0777, 0700u);
+            // Moved away, the folder is still the one the lock goes in.
+            const QString moved = dir.filePath(u"moved"_qs);
+            QVERIFY(QDir().rename(folder.path(), moved));
+            InstanceLock lock;
+            QVERIFY(!lock.heldByAnother(folder));
+            QVERIFY(QFile::exists(InstanceLock::fileIn(moved)));
         } else {
             QCOMPARE(describe(homeFolder), before);  // a folder it will not use, it leaves alone
         }
-        QVERIFY(QDir(elsewhere).isEmpty());
+        if (runtime != u"link") {
+            QVERIFY(QDir(elsewhere).isEmpty());
+        }
     }
 
     void privateFolder_homeWithoutCache_makesItPrivate() {
         QTemporaryDir dir;
         const QString home = dir.filePath(u"bare-home"_qs);
         QVERIFY(QDir().mkdir(home));
-        QCOMPARE(platform::choosePrivateFolder({}, home), QString(home + u"/.cache/mirvane"));
+        QCOMPARE(PrivateFolder::choose({}, home).path(), QString(home + u"/.cache/mirvane"));
         QCOMPARE(modeOf(home + u"/.cache") & 0777, 0700u);
     }
 };

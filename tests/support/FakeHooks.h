@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Hooks.h"
+#include "platform/PrivateFolder.h"
 
 #include <QList>
 #include <QMap>
@@ -41,7 +42,13 @@ public:
     void yield() override;
     [[noreturn]] void endProgram(int status, const QString& errorLine) override;
     QString applicationFolder() override { return appFolder; }
-    QString privateFolder() override { return privateDir; }
+    const platform::PrivateFolder& privateFolder() override { return privateFolder_; }
+    // From now on the lock and the backups go in path, also for a program already started (it
+    // holds the same object); an empty path: there is none.
+    void setPrivateFolder(const QString& path) {
+        privateFolder_ = platform::PrivateFolder::at(path);
+    }
+    [[nodiscard]] QString privateDir() const { return privateFolder_.path(); }
 
     QList<Box> boxes;
     int beeps = 0;
@@ -49,7 +56,6 @@ public:
     QString appFolder;
     // A folder of the test's own by default, so no test meets the user's lock or backups.
     QTemporaryDir ownPrivateFolder;
-    QString privateDir = ownPrivateFolder.path();
     // Answers of the Save dialog in order; an empty text cancels. None left: cancel.
     QStringList saveAnswers;
     QList<SaveRequest> saveRequests;
@@ -62,6 +68,7 @@ public:
     QStringList notes;
 
 private:
+    platform::PrivateFolder privateFolder_ = platform::PrivateFolder::at(ownPrivateFolder.path());
     platform::Hooks* previous_;
 };
 

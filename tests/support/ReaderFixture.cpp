@@ -11,7 +11,8 @@ ReaderFixture::ReaderFixture(const QByteArray& databaseBytes)
                if (quitProgram) {
                    quitProgram();
                }
-           }) {
+           },
+           noBackups) {
     form.load();
     form.show();
 }

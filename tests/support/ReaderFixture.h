@@ -3,6 +3,7 @@
 
 #include "DatabaseFixture.h"
 #include "ReaderScreenDriver.h"
+#include "platform/PrivateFolder.h"
 #include "reader/Form2.h"
 
 #include <QByteArray>
@@ -21,6 +22,8 @@ public:
     // What Exit does; counted in quitRuns before it runs.
     std::function<void()> quitProgram;
     int quitRuns = 0;
+    // The screen's saves here make new files, which need no backup.
+    const platform::PrivateFolder noBackups;
     reader::Form2 form;
     ReaderScreenDriver screen{form};
 };

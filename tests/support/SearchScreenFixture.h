@@ -3,6 +3,7 @@
 
 #include "DatabaseFixture.h"
 #include "SearchScreenDriver.h"
+#include "platform/PrivateFolder.h"
 #include "search/Form1.h"
 
 #include <QByteArray>
@@ -19,6 +20,8 @@ public:
         const QByteArray& databaseBytes = {}, std::function<void()> quitProgram = [] {});
 
     int mainScreenShown = 0;
+    // The screen's saves here make new files, which need no backup.
+    const platform::PrivateFolder noBackups;
     search::Form1 form;
     SearchScreenDriver screen{form};
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DatabaseConverter.h"
 
+#include "platform/PrivateFolder.h"
 #include "platform/RuntimeError.h"
 #include "save/TextFileWriter.h"
 
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
         quranconv::DatabaseConverter converter(lossy);
         const QByteArray database = converter.convert(readInput(arguments[1]));
         try {
-            platform::writeFileAtomically(arguments[2], database);
+            // The user's, should the old database have to be written over in place.
+            platform::writeFileAtomically(arguments[2], database,
+                                          platform::PrivateFolder::ofUser());
         } catch (const platform::RuntimeError& error) {
             throw platform::RuntimeError(u"cannot write " + arguments[2] + u": " + error.reason());
         }
