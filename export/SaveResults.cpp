@@ -44,7 +44,8 @@ void SaveResults(const platform::RichTextBox& results, platform::CommonDialog& d
     // database open never makes a save fail; and a failure is told, never taken for success.
     QString failure;
     try {
-        platform::printLineToFile(path, results.text(), backups);
+        platform::printLineToFile(path, results.text(),
+                                  [&]() -> const platform::PrivateFolder& { return backups; });
     } catch (const platform::RuntimeError& error) {
         failure = error.reason();
     } catch (const std::bad_alloc&) {

@@ -104,7 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static const QString path = folder().filePath(QStringLiteral("quran.txt"));
     // The file has one name and is the fuzzer's own, so it is always replaced by a rename.
-    static const platform::PrivateFolder noBackups;
+    static const platform::PrivateFolder none;
+    static const platform::BackupFolder noBackups = []() -> const platform::PrivateFolder& {
+        return none;
+    };
     static QByteArray onDisk = [] {
         const QByteArray first("001.001 The first database#");
         platform::writeFileAtomically(path, first, noBackups);

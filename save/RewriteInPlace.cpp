@@ -100,10 +100,11 @@ void putBack(const FreshFile& backup, const FileDescriptor& file) {
 }  // namespace
 
 void rewriteInPlace(const SaveTarget& target, const QByteArray& bytes,
-                    const PrivateFolder& backups) {
+                    const BackupFolder& backupFolder) {
     if (target.rewriteError() != 0) {
         throw systemError(target.rewriteError());
     }
+    const PrivateFolder& backups = backupFolder();
     std::optional<FreshFile> backup;
     try {
         if (!backups.exists()) {

@@ -10,12 +10,12 @@
 
 namespace platform {
 
-void printLineToFile(const QString& path, const QString& text, const PrivateFolder& backups) {
+void printLineToFile(const QString& path, const QString& text, const BackupFolder& backups) {
     writeFileAtomically(path, printLine(text), backups);
 }
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes,
-                         const PrivateFolder& backups) {
+                         const BackupFolder& backups) {
     const SaveTarget target(path);
     if (target.isDevice()) {
         if (target.writeError() != 0) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "RewriteInPlace.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,11 +18,9 @@
 
 namespace platform {
 
-class PrivateFolder;
-
 // Writes one print line to a file, as writeFileAtomically writes bytes. Throws RuntimeError, naming
 // the reason, when the file cannot be created or written.
-void printLineToFile(const QString& path, const QString& text, const PrivateFolder& backups);
+void printLineToFile(const QString& path, const QString& text, const BackupFolder& backups);
 
 // Writes bytes to path, or to the file a link there points to, where the kernel would follow that
 // link (SaveTarget). A file already there is never seen cut short: it is replaced by renaming a
@@ -28,7 +28,6 @@ void printLineToFile(const QString& path, const QString& text, const PrivateFold
 // and otherwise rewritten in place once its old text is copied into backups; with no backups such a
 // file is left as it was. The null device is written; a pipe, a socket or any other device is
 // refused at once. Throws RuntimeError, naming the reason.
-void writeFileAtomically(const QString& path, const QByteArray& bytes,
-                         const PrivateFolder& backups);
+void writeFileAtomically(const QString& path, const QByteArray& bytes, const BackupFolder& backups);
 
 }  // namespace platform

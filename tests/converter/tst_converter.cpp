@@ -3,10 +3,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,12 +21,13 @@ struct Run {
     QString err;
 };
 
-Run runTool(const QStringList& arguments) {
-    // Its private folder goes here, not in the user's runtime folder or home.
-    static const QTemporaryDir runtime;
+// Its private folder goes in runtime, a temporary folder of its own by default, never in the user's
+// runtime folder or home.
+Run runTool(const QStringList& arguments, const QString& runtime = {}) {
+    static const QTemporaryDir ownRuntime;
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.isEmpty() ? ownRuntime.path() : runtime);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QURANCONV_PATH), arguments);
     if (!process.waitForFinished(60000)) {
@@ -51,6 +55,7 @@ private slots:
     void convertsOrRefuses();
     void lossyReplacesAndCounts();
     void refusesUnreadableInput();
+    void privateFolderOnlyForARewriteInPlace();
     void defaultDatabaseHoldsEveryVerse();
 };
 
@@ -195,6 +200,34 @@ void ConverterTest::refusesUnreadableInput() {
     QVERIFY2(run.err.contains(missing), qPrintable(run.err));
     QCOMPARE(testsupport::readFile(existing), kOldDatabase);
     QCOMPARE(entries(dir.path()), QStringList({u"quran.txt"_s}));
+}
+
+// A new database, or one replaced by a rename, needs no backup: the user's private folder is made
+// only when the old one must be written over in place (it has a second name), and the copy of its
+// old text is gone once the new text is whole.
+void ConverterTest::privateFolderOnlyForARewriteInPlace() {
+    QTemporaryDir dir;
+    QTemporaryDir runtime;
+    QVERIFY(dir.isValid() && runtime.isValid());
+    const auto json = [](const char* text) -> QByteArray {
+        return QByteArray(R"([{"id":1,"verses":[{"id":1,"translation":")") + text + R"("}]}])";
+    };
+    const QString first = testsupport::writeFile(dir.filePath(u"first.json"_s), json("first"));
+    const QString second = testsupport::writeFile(dir.filePath(u"second.json"_s), json("second"));
+    const QString output = dir.filePath(u"quran.txt"_s);
+
+    QCOMPARE(runTool({first, output}, runtime.path()).exitCode, 0);
+    QCOMPARE(runTool({second, output}, runtime.path()).exitCode, 0);
+    QCOMPARE(testsupport::readFile(output), QByteArray("001.001 second#"));
+    QCOMPARE(entries(runtime.path()), QStringList());
+
+    const QString otherName = dir.filePath(u"other-name.txt"_s);
+    QCOMPARE(
+        ::link(QFile::encodeName(output).constData(), QFile::encodeName(otherName).constData()), 0);
+    QCOMPARE(runTool({first, output}, runtime.path()).exitCode, 0);
+    QCOMPARE(testsupport::readFile(otherName), QByteArray("001.001 first#"));
+    QCOMPARE(entries(runtime.path()), QStringList({u"mirvane"_s}));
+    QCOMPARE(entries(runtime.filePath(u"mirvane"_s)), QStringList());
 }
 
 void ConverterTest::defaultDatabaseHoldsEveryVerse() {

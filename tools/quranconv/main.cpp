@@ -34,9 +34,13 @@ int main(int argc, char** argv) {
         quranconv::DatabaseConverter converter(lossy);
         const QByteArray database = converter.convert(readInput(arguments[1]));
         try {
-            // The user's, should the old database have to be written over in place.
-            platform::writeFileAtomically(arguments[2], database,
-                                          platform::PrivateFolder::ofUser());
+            // The user's private folder, opened (and made) only should the old database have to be
+            // written over in place: a build that makes a new one touches nothing of the user's.
+            platform::writeFileAtomically(
+                arguments[2], database, []() -> const platform::PrivateFolder& {
+                    static const platform::PrivateFolder user = platform::PrivateFolder::ofUser();
+                    return user;
+                });
         } catch (const platform::RuntimeError& error) {
             throw platform::RuntimeError(u"cannot write " + arguments[2] + u": " + error.reason());
         }
