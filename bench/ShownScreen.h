@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/PrivateFolder.h"
 #include "platform/RichTextBox.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,7 @@ namespace bench {
 template <typename Form, typename Driver>
 class ShownScreen {
 public:
-    ShownScreen() : form_([] {}, [] {}) {
+    ShownScreen() : form_([] {}, [] {}, noBackups_) {
         form_.load();
         form_.show();
         if (!QTest::qWaitForWindowExposed(&form_)) {
@@ -31,6 +32,8 @@ public:
     }
 
 private:
+    // Its saves replace a file of one name by a rename, which needs no backup.
+    const platform::PrivateFolder noBackups_;
     Form form_;
     Driver driver_{form_};
 };
