@@ -49,7 +49,7 @@ const QByteArray kKeys = database({
 
 }  // namespace
 
-class AyatLookupTest : public QObject {
+class AyatRequestsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -58,7 +58,7 @@ private slots:
     void notFoundEmptiesAfterTheMessage();
 };
 
-void AyatLookupTest::view_data() {
+void AyatRequestsTest::view_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("place");  // "file", "missing" or "folder"
     QTest::addColumn<int>("surat");
@@ -133,7 +133,7 @@ void AyatLookupTest::view_data() {
         << QStringList{kUnexpected} << 0;
 }
 
-void AyatLookupTest::view() {
+void AyatRequestsTest::view() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, place);
     QFETCH(int, surat);
@@ -156,7 +156,7 @@ void AyatLookupTest::view() {
     QCOMPARE(hooks.yields, yields);
 }
 
-void AyatLookupTest::notFoundEmptiesAfterTheMessage() {
+void AyatRequestsTest::notFoundEmptiesAfterTheMessage() {
     testsupport::FakeHooks hooks;
     ReaderFixture fixture(kKeys);
     fixture.screen.results()->setText(kOld);
@@ -178,5 +178,5 @@ void AyatLookupTest::notFoundEmptiesAfterTheMessage() {
     QCOMPARE(fixture.screen.status()->text(), kDone);
 }
 
-QTEST_MAIN(AyatLookupTest)
+QTEST_MAIN(AyatRequestsTest)
 #include "tst_ayatrequests.moc"

@@ -37,7 +37,7 @@ QString blocks(const QStringList& records) {
 
 }  // namespace
 
-class SuratReaderTest : public QObject {
+class SuratRequestsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -46,7 +46,7 @@ private slots:
     void failureLeavesDatabaseFree();
 };
 
-void SuratReaderTest::view_data() {
+void SuratRequestsTest::view_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("place");  // "file", "missing" or "folder"
     QTest::addColumn<int>("surat");
@@ -117,7 +117,7 @@ void SuratReaderTest::view_data() {
         << QStringList{kUnexpected} << 0;
 }
 
-void SuratReaderTest::view() {
+void SuratRequestsTest::view() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, place);
     QFETCH(int, surat);
@@ -139,7 +139,7 @@ void SuratReaderTest::view() {
     QCOMPARE(hooks.yields, yields);
 }
 
-void SuratReaderTest::failureLeavesDatabaseFree() {
+void SuratRequestsTest::failureLeavesDatabaseFree() {
     testsupport::FakeHooks hooks;
     ReaderFixture fixture(database(QStringList(32768, QStringLiteral("001")) +
                                    QStringList{QStringLiteral("002.001 next")}));
@@ -151,5 +151,5 @@ void SuratReaderTest::failureLeavesDatabaseFree() {
     QCOMPARE(describe(hooks.boxes.last()), displayed(kBaqara));
 }
 
-QTEST_MAIN(SuratReaderTest)
+QTEST_MAIN(SuratRequestsTest)
 #include "tst_suratrequests.moc"

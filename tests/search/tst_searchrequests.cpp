@@ -36,7 +36,7 @@ const QByteArray kOddRecords =
 
 }  // namespace
 
-class WordSearchTest : public QObject {
+class SearchRequestsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -140,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WordSearchTest)
+QTEST_MAIN(SearchRequestsTest)
 #include "tst_searchrequests.moc"
