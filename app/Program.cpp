@@ -18,8 +18,7 @@ constexpr int kRefused = 1;
 
 }  // namespace
 
-Program::Program(platform::Hooks& hooks)
-    : previousHooks_(platform::setHooks(&hooks)), privateFolder_(hooks.privateFolder()) {}
+Program::Program(platform::Hooks& hooks) : previousHooks_(platform::setHooks(&hooks)) {}
 
 Program::~Program() {
     unloadScreens();
@@ -34,7 +33,10 @@ void Program::start() {
     form3_ = std::make_unique<Form3>([this] { form1_->showScreen(); },
                                      [this] { form2_->showScreen(); }, [this] { QuitProgram(); });
     const Form3::Start start = form3_->load({
-        .anotherCopyRunning = [this] { return instanceLock_.heldByAnother(privateFolder_); },
+        // The private folder is first opened (and made) here, after the presence test: a program
+        // that finds no database writes nothing.
+        .anotherCopyRunning =
+            [this] { return instanceLock_.heldByAnother(platform::hooks().privateFolder()); },
         .loadOtherScreens = [this] { loadOtherScreens(); },
     });
     if (start != Form3::Start::Started) {
@@ -50,11 +52,13 @@ void Program::start() {
 }
 
 void Program::loadOtherScreens() {
+    // The lock's folder keeps the saves' backups too.
+    const platform::PrivateFolder& backups = platform::hooks().privateFolder();
     form1_ = std::make_unique<search::Form1>([this] { showMainMenu(); }, [this] { QuitProgram(); },
-                                             privateFolder_);
+                                             backups);
     form1_->load();
     form2_ = std::make_unique<reader::Form2>([this] { showMainMenu(); }, [this] { QuitProgram(); },
-                                             privateFolder_);
+                                             backups);
     form2_->load();
 }
 

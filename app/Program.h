@@ -52,8 +52,6 @@ private:
     void unloadScreens();
 
     platform::Hooks* previousHooks_;
-    // The hooks', for the lock and the saves' backups.
-    const platform::PrivateFolder& privateFolder_;
     platform::InstanceLock instanceLock_;
     std::unique_ptr<Form3> form3_;
     std::unique_ptr<search::Form1> form1_;

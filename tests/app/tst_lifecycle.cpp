@@ -79,18 +79,25 @@ private slots:
         }
         platform::InstanceLock otherCopy;
         if (anotherRunning) {
-            QVERIFY(!otherCopy.heldByAnother(fixture.hooks.privateFolder()));
+            QVERIFY(
+                !otherCopy.heldByAnother(platform::PrivateFolder::at(fixture.hooks.privateDir())));
         }
         fixture.hooks.onBox = [&](const Box&) {
             fixture.hooks.notes << AppFixture::visibleScreens().join(u',')
                                 << Module1::SuratNames[1];
+            // A missing database is told before the private folder is made for the lock.
+            fixture.hooks.notes << (fixture.hooks.privateFolderAsked > 0 ? u"folder asked"_qs
+                                                                         : u"no folder yet"_qs);
         };
         const auto seen = testsupport::runInChild(fixture.hooks, [&] { fixture.program.start(); });
         QVERIFY(seen.ended);
         QCOMPARE(seen.exitCode, 1);
         QCOMPARE(seen.errorLine, errorLine.replace(u"%1"_qs, fixture.databasePath()));
         QCOMPARE(seen.boxes, QList<Box>{box});
-        QCOMPARE(seen.notes, (QStringList{QString(), QString()}));  // nothing shown or filled
+        // Nothing shown or filled.
+        QCOMPARE(seen.notes,
+                 (QStringList{QString(), QString(),
+                              database == u"file" ? u"folder asked"_qs : u"no folder yet"_qs}));
     }
 
     void startup_emptyDatabase_showsOnlyTheMenuWithEverythingLoaded() {

@@ -42,7 +42,10 @@ public:
     void yield() override;
     [[noreturn]] void endProgram(int status, const QString& errorLine) override;
     QString applicationFolder() override { return appFolder; }
-    const platform::PrivateFolder& privateFolder() override { return privateFolder_; }
+    const platform::PrivateFolder& privateFolder() override {
+        ++privateFolderAsked;
+        return privateFolder_;
+    }
     // From now on the lock and the backups go in path, also for a program already started (it
     // holds the same object); an empty path: there is none.
     void setPrivateFolder(const QString& path) {
@@ -52,6 +55,8 @@ public:
 
     QList<Box> boxes;
     int beeps = 0;
+    // How often the program asked for its private folder, which the real hooks make on first ask.
+    int privateFolderAsked = 0;
     int yields = 0;
     QString appFolder;
     // A folder of the test's own by default, so no test meets the user's lock or backups.
