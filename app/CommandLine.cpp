@@ -5,6 +5,7 @@
 #include "HeadlessRequest.h"
 #include "VersePrinter.h"
 #include "VerseReference.h"
+#include "platform/DisplayName.h"
 #include "platform/ExecutableFolder.h"
 #include "platform/Hooks.h"
 
@@ -141,20 +142,17 @@ int runHeadless(const QCommandLineParser& parser, const Options& options) {
     return HeadlessRequest::show(references, printer);
 }
 
-// Qt ends the process when it cannot reach a display; say so plainly instead.
+// Qt ends the process when it cannot reach a display; say so plainly instead. A platform named
+// outright (offscreen, say) may need no display.
 bool displayReachable() {
-    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
-           !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !platform::namedDisplay().isEmpty();
 }
 
 // The screens are a program of their own beside this one, so that the command line loads Qt's
 // core alone and the requests that need no window start several times faster.
 int runScreens(const char* startedAs) {
     if (!displayReachable()) {
-        console::tell(
-            QStringLiteral("there is no display to open the window on (neither "
-                           "DISPLAY nor WAYLAND_DISPLAY is set)"));
+        console::tell(platform::noDisplayReason());
         return 1;
     }
     const QString folder = platform::hooks().applicationFolder();

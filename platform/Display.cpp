@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Display.h"
 
+#include "DisplayName.h"
+
 #include <QStringList>
 
 #include <cstdio>
@@ -17,21 +19,9 @@ struct Message {
 
 QList<Message>* held = nullptr;
 
-// The display Qt was to open, as the environment names it.
-QString displayName() {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        if (!qEnvironmentVariableIsEmpty(variable)) {
-            return qEnvironmentVariable(variable);
-        }
-    }
-    return {};
-}
-
 void whileConnecting(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fputs(qPrintable(u"mirvane: the display \"" + displayName() +
-                              u"\" cannot be reached to open the window on\n"),
-                   stderr);
+        std::fputs(qPrintable(u"mirvane: " + noDisplayReason() + u'\n'), stderr);
         std::_Exit(1);
     }
     held->append({type, text});

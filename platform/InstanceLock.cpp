@@ -16,7 +16,6 @@ namespace platform {
 
 namespace {
 
-constexpr char kLockName[] = "mirvane.lock";
 constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
 
 bool isOwnRegularFile(int fd) {
@@ -39,8 +38,8 @@ FileDescriptor reopenReadable(int fd) {
 // A descriptor that may be locked, or none. The file is checked on the descriptor itself (fstat),
 // so nothing swapped in between a check and the open is ever taken for it.
 FileDescriptor openLockFile(const PrivateFolder& folder) {
-    FileDescriptor file(
-        ::openat(folder.descriptor(), kLockName, O_RDWR | O_CREAT | kOpenFlags, 0600));
+    FileDescriptor file(::openat(folder.descriptor(), InstanceLock::kFileName,
+                                 O_RDWR | O_CREAT | kOpenFlags, 0600));
     if (file.isOpen()) {
         return isOwnRegularFile(file.get()) ? std::move(file) : FileDescriptor();
     }
@@ -49,16 +48,12 @@ FileDescriptor openLockFile(const PrivateFolder& folder) {
     }
     // Present but not writable: look at it without opening it for reading or writing first.
     const FileDescriptor path(
-        ::openat(folder.descriptor(), kLockName, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        ::openat(folder.descriptor(), InstanceLock::kFileName, O_PATH | O_NOFOLLOW | O_CLOEXEC));
     return path.isOpen() && isOwnRegularFile(path.get()) ? reopenReadable(path.get())
                                                          : FileDescriptor();
 }
 
 }  // namespace
-
-QString InstanceLock::fileIn(const QString& folder) {
-    return folder + u'/' + QLatin1String(kLockName);
-}
 
 bool InstanceLock::heldByAnother(const PrivateFolder& folder) {
     if (lock_.isOpen() || !folder.exists()) {

@@ -14,6 +14,9 @@ class PrivateFolder;
 // was killed leaves no false "running" behind, and two copies started together cannot both take it.
 class InstanceLock {
 public:
+    // The lock's name in the private folder.
+    static constexpr char kFileName[] = "mirvane.lock";
+
     InstanceLock() = default;
     Q_DISABLE_COPY_MOVE(InstanceLock)
 
@@ -22,9 +25,6 @@ public:
     // but a regular file of this user's in the lock's place), holds nothing and lets the program
     // run. Whatever stands in the lock's place is never followed, waited on or written.
     [[nodiscard]] bool heldByAnother(const PrivateFolder& folder);
-
-    // Where the lock of a private folder at that path is.
-    [[nodiscard]] static QString fileIn(const QString& folder);
 
 private:
     FileDescriptor lock_;

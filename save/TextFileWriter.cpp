@@ -4,7 +4,6 @@
 #include "ReplaceByRename.h"
 #include "RewriteInPlace.h"
 #include "SaveTarget.h"
-#include "platform/Hooks.h"
 #include "platform/PrintLine.h"
 #include "platform/SystemError.h"
 

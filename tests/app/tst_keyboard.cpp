@@ -214,6 +214,9 @@ private slots:
             }
         });
         QCOMPARE(seen.ended, command == exitIndex);
+        if (!seen.ended) {
+            QCOMPARE(seen.exitCode, 0);  // the key was sent: the child did not fail on its way
+        }
         if (command == exitIndex) {
             QCOMPARE(seen.boxes, QList<Box>{kFarewell});
             QCOMPARE(seen.notes, QStringList());

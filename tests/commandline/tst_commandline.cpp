@@ -56,7 +56,7 @@ Q_DECLARE_METATYPE(Request)
 class CommandLineTest : public QObject {
     Q_OBJECT
 
-    // The program's own folder of every run; its lock, when it takes one, goes there.
+    // The runtime folder of every run: its private folder, and a lock should it take one, go there.
     QTemporaryDir runtime;
     QTemporaryDir home;
     // A copy of the program beside the Windows-1252 database.

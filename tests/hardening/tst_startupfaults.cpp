@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Fixture.h"
 // Start-up under faults: a lock left by a killed copy, copies started together, a lock that cannot
 // be taken, closed standard descriptors, a display that cannot be reached and no /proc. Each copy
 // of the program runs in a process of its own; the last three run the built programs themselves,
@@ -92,8 +93,7 @@ private slots:
         QCOMPARE(whileItRuns.outcome(), (QStringList{kRefused, kEnded}));
 
         first.kill();
-        QVERIFY(QFile::exists(
-            platform::InstanceLock::fileIn(fixture.hooks.privateDir())));  // left behind
+        QVERIFY(QFile::exists(testsupport::lockFileIn(fixture.hooks.privateDir())));  // left behind
         ProgramCopy next(fixture.hooks);
         QCOMPARE(next.outcome(), QStringList{kStarted});
     }
@@ -128,7 +128,7 @@ private slots:
         QFETCH(QString, planted);
         AppFixture fixture;
         fixture.writeDatabase("001.001 x#");
-        const QString lock = platform::InstanceLock::fileIn(fixture.hooks.privateDir());
+        const QString lock = testsupport::lockFileIn(fixture.hooks.privateDir());
         const QString target = fixture.hooks.privateDir() + u"/target";
         if (planted.isEmpty()) {
             fixture.hooks.setPrivateFolder({});
@@ -158,7 +158,7 @@ private slots:
         });
         QVERIFY(process.waitForStarted());
         const QString fds = u"/proc/%1/fd/"_qs.arg(process.processId());
-        const QString lock = platform::InstanceLock::fileIn(copy.runtime.path() + u"/mirvane");
+        const QString lock = testsupport::lockFileIn(copy.runtime.path() + u"/mirvane");
         // Started: the lock is held.
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
@@ -183,7 +183,22 @@ private slots:
         process.waitForFinished();
     }
 
+    void unreachableDisplay_saysSoInOneLine_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("a display nobody serves")
+            << QStringList{u"DISPLAY=:99"_qs, u"QT_QPA_PLATFORM=xcb"_qs}
+            << QByteArray("mirvane: the display \":99\" cannot be reached to open the window on\n");
+        // The platform is no display: the line says none is named.
+        QTest::newRow("X11's platform and no display")
+            << QStringList{u"QT_QPA_PLATFORM=xcb"_qs}
+            << QByteArray(
+                   "mirvane: there is no display to open the window on (neither DISPLAY "
+                   "nor WAYLAND_DISPLAY is set)\n");
+    }
     void unreachableDisplay_saysSoInOneLine() {
+        QFETCH(QStringList, environment);
+        QFETCH(QByteArray, line);
         if (!QFile::exists(u"/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqxcb.so"_qs) &&
             !QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                            u"/platforms/libqxcb.so")) {
@@ -195,13 +210,11 @@ private slots:
         InstalledCopy copy;
         QVERIFY(copy.copied);
         QProcess process;
-        copy.start(process, {}, {u"DISPLAY=:99"_qs, u"QT_QPA_PLATFORM=xcb"_qs});
+        copy.start(process, {}, environment);
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
-        QCOMPARE(
-            process.readAllStandardError(),
-            QByteArray("mirvane: the display \":99\" cannot be reached to open the window on\n"));
+        QCOMPARE(process.readAllStandardError(), line);
     }
 
     void withoutProc_data() {

@@ -227,7 +227,8 @@ grep -qE ' __[a-z0-9_]+_(chk|2)@' "$work/elf" ||
     fail "the packaged mirvane-screens lacks FORTIFY's checked calls"
 
 if command -v lintian >/dev/null; then
-    { lintian -I -E --pedantic --no-tag-display-limit "$deb" 2>"$work/lintian.err" || true; } |
+    # lintian leaves temporary files of its own in TMPDIR: in the work folder, they go with it.
+    { TMPDIR=$work lintian -I -E --pedantic --no-tag-display-limit "$deb" 2>"$work/lintian.err" || true; } |
         sed -n 's/^[A-Z]: mirvane[^:]*: //p' | sort -u >"$work/lintian-tags"
     diff <(explained Lintian) "$work/lintian-tags" >&2 || {
         cat "$work/lintian.err" >&2

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Fixture.h"
 #include "platform/InstanceLock.h"
 #include "platform/PrivateFolder.h"
 
@@ -89,7 +90,7 @@ private slots:
         QVERIFY(second.heldByAnother(PrivateFolder::at(dir.path())));
         first.reset();
         QVERIFY(!second.heldByAnother(PrivateFolder::at(dir.path())));
-        QCOMPARE(modeOf(InstanceLock::fileIn(dir.path())) & 0777, 0600u);
+        QCOMPARE(modeOf(testsupport::lockFileIn(dir.path())) & 0777, 0600u);
     }
 
     void lock_killedHolder_isTakenOver() {
@@ -103,7 +104,7 @@ private slots:
         ::kill(holder, SIGKILL);
         ::waitpid(holder, nullptr, 0);
         ::close(go[0]);
-        QVERIFY(QFile::exists(InstanceLock::fileIn(dir.path())));  // the killed copy left it...
+        QVERIFY(QFile::exists(testsupport::lockFileIn(dir.path())));  // the killed copy left it...
         InstanceLock next;
         QVERIFY(
             !next.heldByAnother(PrivateFolder::at(dir.path())));  // ...but not a false "running"
@@ -131,7 +132,7 @@ private slots:
         QTemporaryDir dir;
         InstanceLock first;
         QVERIFY(!first.heldByAnother(PrivateFolder::at(dir.path())));
-        QVERIFY(::chmod(encoded(InstanceLock::fileIn(dir.path())).constData(), 0) == 0);
+        QVERIFY(::chmod(encoded(testsupport::lockFileIn(dir.path())).constData(), 0) == 0);
         int go[2];
         QVERIFY(::pipe(go) == 0);
         const pid_t pid = ::fork();
@@ -139,8 +140,8 @@ private slots:
             // As an ordinary user, for whom permission bits apply: the folder and file are its own.
             if (::geteuid() == 0 &&
                 (::chown(encoded(dir.path()).constData(), kNobody, kNobody) != 0 ||
-                 ::chown(encoded(InstanceLock::fileIn(dir.path())).constData(), kNobody, kNobody) !=
-                     0 ||
+                 ::chown(encoded(testsupport::lockFileIn(dir.path())).constData(), kNobody,
+                         kNobody) != 0 ||
                  ::setresgid(kNobody, kNobody, kNobody) != 0 ||
                  ::setresuid(kNobody, kNobody, kNobody) != 0 ||
                  ::prctl(PR_SET_DUMPABLE, 1) != 0)) {  // its /proc entries are its own again
@@ -166,7 +167,7 @@ private slots:
     void lock_hostileThingInItsPlace() {
         QTemporaryDir dir;
         QFETCH(QString, planted);
-        const QString lock = InstanceLock::fileIn(dir.path());
+        const QString lock = testsupport::lockFileIn(dir.path());
         const QString target = dir.filePath(u"target"_qs);
         const QByteArray lockName = encoded(lock);
         if (planted == u"dangling link") {
@@ -311,7 +312,7 @@ private slots:
             QVERIFY(QDir().rename(folder.path(), moved));
             InstanceLock lock;
             QVERIFY(!lock.heldByAnother(folder));
-            QVERIFY(QFile::exists(InstanceLock::fileIn(moved)));
+            QVERIFY(QFile::exists(testsupport::lockFileIn(moved)));
         } else {
             QCOMPARE(describe(homeFolder), before);  // a folder it will not use, it leaves alone
         }

@@ -169,7 +169,7 @@ void AyatRequestsTest::notFoundEmptiesAfterTheMessage() {
         statusDuringBox = fixture.screen.status()->text();
     };
 
-    fixture.screen.click(1);
+    fixture.screen.click(reader::Form2::kViewAyat);
 
     QCOMPARE(describe(hooks.boxes), QStringList{kNotFound});
     QCOMPARE(shownDuringBox, kOld);

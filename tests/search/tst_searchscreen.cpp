@@ -263,7 +263,7 @@ private slots:
         if (onlySurat) {
             fixture.screen.option("optOnlySurat")->click();
         }
-        fixture.screen.click(0);
+        fixture.screen.click(search::Form1::kSearch);
 
         QCOMPARE(hooks.boxes, QList<Box>({{message, platform::Icon::Information, "Error !"}}));
         QCOMPARE(fixture.screen.results()->text(), QStringLiteral("earlier results"));
@@ -281,7 +281,7 @@ private slots:
         fixture.screen.searchText()->insert(text.chopped(1));
         QTest::keyClicks(fixture.screen.searchText(), QStringLiteral("z"));
         QCOMPARE(fixture.screen.searchText()->text().size(), text.size());
-        fixture.screen.click(0);
+        fixture.screen.click(search::Form1::kSearch);
 
         QCOMPARE(hooks.boxes.size(), 1);
         QVERIFY(hooks.boxes[0] == closing(found(text, 1)));
@@ -294,9 +294,9 @@ private slots:
         fixture.form.showScreen();
         hooks.saveAnswers = QStringList{fixture.folder() + u"/saved"};
         hooks.atYield[1] = [&] {
-            fixture.screen.click(0);
-            fixture.screen.click(1);
-            fixture.screen.click(2);
+            fixture.screen.click(search::Form1::kSearch);
+            fixture.screen.click(search::Form1::kSave);
+            fixture.screen.click(search::Form1::kGotoMainScreen);
         };
         fixture.screen.search(QStringLiteral("verse"), false);
 
@@ -308,12 +308,12 @@ private slots:
         QVERIFY(fixture.form.isVisible());
 
         // Idle again: every command is obeyed, and the main menu round trip keeps everything.
-        fixture.screen.click(1);
+        fixture.screen.click(search::Form1::kSave);
         QCOMPARE(hooks.saveRequests.size(), 1);
         QCOMPARE(testsupport::readFile(fixture.folder() + u"/saved.txt"),
                  (allNumbered(250) + QStringLiteral("\r\n")).toLatin1());
         fixture.screen.option("optCaseS")->click();
-        fixture.screen.click(2);
+        fixture.screen.click(search::Form1::kGotoMainScreen);
         QVERIFY(!fixture.form.isVisible());
         QCOMPARE(fixture.mainScreenShown, 1);
         fixture.form.showScreen();
@@ -326,12 +326,13 @@ private slots:
     void exitEndsTheProgramMidSearch() {
         const Box farewell{QStringLiteral("Farewell"), platform::Icon::Information, "Mirvane"};
         testsupport::FakeHooks hooks;
+        // Made here, so that its folder goes with the test, not with the child that ends.
+        SearchScreenFixture fixture(numbered(250), [&] {
+            platform::hooks().messageBox(farewell.text, farewell.icon, farewell.caption);
+            platform::endProgram();
+        });
         const testsupport::ChildResult seen = testsupport::runInChild(hooks, [&] {
-            SearchScreenFixture fixture(numbered(250), [&] {
-                platform::hooks().messageBox(farewell.text, farewell.icon, farewell.caption);
-                platform::endProgram();
-            });
-            hooks.atYield[1] = [&] { fixture.screen.click(3); };
+            hooks.atYield[1] = [&] { fixture.screen.click(search::Form1::kExit); };
             fixture.screen.search(QStringLiteral("verse"), false);
             hooks.notes << QStringLiteral("the search went on");
         });
@@ -357,7 +358,7 @@ private slots:
 
         // The next search takes what the controls show now: verses 2, 20-29 and 200-250.
         hooks.boxes.clear();
-        fixture.screen.click(0);
+        fixture.screen.click(search::Form1::kSearch);
         QCOMPARE(hooks.boxes, QList{closing(found("number 2", 62, Module1::SuratNames[1]))});
     }
 
@@ -396,7 +397,7 @@ private slots:
             resultsAtBox = fixture.screen.results()->text();
             progressShown = fixture.screen.progress()->value();
         };
-        fixture.screen.click(0);
+        fixture.screen.click(search::Form1::kSearch);
 
         QCOMPARE(hooks.boxes, QList{kUnexpected});
         QCOMPARE(resultsAtBox, QString());
@@ -415,7 +416,7 @@ private slots:
         fixture.useDatabase(database);
         hooks.boxes.clear();
         hooks.onBox = nullptr;
-        fixture.screen.click(0);
+        fixture.screen.click(search::Form1::kSearch);
         QCOMPARE(hooks.boxes, QList{closing(found("verse", 250))});
     }
 

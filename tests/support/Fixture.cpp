@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fixture.h"
 
+#include "platform/InstanceLock.h"
+
 #include <QFile>
 #include <QtGlobal>
 
 namespace testsupport {
+
+QString lockFileIn(const QString& folder) {
+    return folder + u'/' + QLatin1String(platform::InstanceLock::kFileName);
+}
 
 QString writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);

@@ -9,6 +9,9 @@ namespace testsupport {
 
 // Writes bytes to path (replacing it) and returns the path; fails the program if it cannot.
 QString writeFile(const QString& path, const QByteArray& bytes);
+
+// Where the program keeps its lock in a private folder at that path.
+[[nodiscard]] QString lockFileIn(const QString& folder);
 // The whole content of path, or an empty array when it cannot be read.
 QByteArray readFile(const QString& path);
 
