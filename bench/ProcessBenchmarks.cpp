@@ -56,9 +56,14 @@ QByteArray outputOf(const std::vector<QByteArray>& argv, int& status) {
     return bytes;
 }
 
-double secondsOf(const std::vector<QByteArray>& argv, int devNull) {
+// Runs argv with its standard output into out, a regular file emptied first: not the null
+// device, on which grep stops at its first match since nothing is to be printed.
+double secondsOf(const std::vector<QByteArray>& argv, int out) {
+    if (::ftruncate(out, 0) != 0 || ::lseek(out, 0, SEEK_SET) != 0) {
+        throw std::runtime_error("the output file cannot be emptied");
+    }
     const auto start = std::chrono::steady_clock::now();
-    if (runProcess(argv, devNull) != 0) {
+    if (runProcess(argv, out) != 0) {
         throw std::runtime_error("a timed process failed");
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -84,16 +89,20 @@ void registerAgainstPipeline(
                 state.SkipWithError(problem.toStdString().c_str());
                 return;
             }
-            const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+            FILE* output = std::tmpfile();
+            if (output == nullptr) {
+                throw std::runtime_error("no temporary file");
+            }
+            const int out = ::fileno(output);
             std::vector<double> times;
             std::vector<double> pipelines;
             for (auto _ : state) {
-                const double took = secondsOf(command, devNull);
+                const double took = secondsOf(command, out);
                 state.SetIterationTime(took);
                 times.push_back(took);
-                pipelines.push_back(secondsOf(pipeline, devNull));
+                pipelines.push_back(secondsOf(pipeline, out));
             }
-            ::close(devNull);
+            std::fclose(output);
             const double alongside = median(pipelines);
             state.counters["pipeline_ms"] = alongside * 1e3;
             state.counters["x_pipeline"] = median(times) / alongside;
