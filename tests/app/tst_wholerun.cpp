@@ -4,6 +4,7 @@
 // runtime folder of its own and a fresh home, the run leaves the home and the program's folder as
 // they were, the saved file aside: it reads and writes no settings.
 #include "Controls.h"
+#include "FakeHooks.h"
 #include "ReaderScreenDriver.h"
 #include "SearchScreenDriver.h"
 #include "app/Form3.h"
@@ -112,12 +113,7 @@ private slots:
             ::_exit(4);  // the farewell ends the program: never here
         }
         ::close(fds[1]);
-        QByteArray told;
-        char chunk[512];
-        ssize_t n;
-        while ((n = ::read(fds[0], chunk, sizeof chunk)) > 0) {
-            told.append(chunk, n);
-        }
+        const QByteArray told = testsupport::readToEnd(fds[0]);
         ::close(fds[0]);
         int status = 0;
         ::waitpid(pid, &status, 0);

@@ -69,6 +69,16 @@ void FakeHooks::endProgram(int status, const QString& errorLine) {
     qFatal("The program ended outside runInChild");
 }
 
+QByteArray readToEnd(int fd) {
+    QByteArray bytes;
+    char chunk[4096];
+    ssize_t n;
+    while ((n = ::read(fd, chunk, sizeof chunk)) > 0) {
+        bytes.append(chunk, n);
+    }
+    return bytes;
+}
+
 ChildResult runInChild(FakeHooks& hooks, const std::function<void()>& body) {
     int fds[2];
     if (::pipe(fds) != 0) {
@@ -82,12 +92,7 @@ ChildResult runInChild(FakeHooks& hooks, const std::function<void()>& body) {
         report(hooks, false);
     }
     ::close(fds[1]);
-    QByteArray bytes;
-    char chunk[4096];
-    ssize_t n;
-    while ((n = ::read(fds[0], chunk, sizeof chunk)) > 0) {
-        bytes.append(chunk, n);
-    }
+    const QByteArray bytes = readToEnd(fds[0]);
     ::close(fds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);

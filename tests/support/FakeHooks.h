@@ -91,4 +91,7 @@ struct ChildResult {
 // program really end (the scan never resumes) without ending the test itself.
 ChildResult runInChild(FakeHooks& hooks, const std::function<void()>& body);
 
+// What a pipe or file at fd holds from here to its end.
+[[nodiscard]] QByteArray readToEnd(int fd);
+
 }  // namespace testsupport
