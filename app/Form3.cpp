@@ -4,8 +4,8 @@
 #include "MakerCredits.h"
 #include "data/Module1.h"
 #include "platform/Hooks.h"
-#include "platform/Line.h"
 #include "platform/Text.h"
+#include "platform/widgets/Line.h"
 #include "ui/Commands.h"
 #include "ui/LabelButton.h"
 #include "ui/Look.h"
@@ -68,7 +68,7 @@ QString caption() {
 
 // A horizontal or vertical line from one point to another, given in twips.
 void addLine(QWidget* parent, const QColor& color, int x1, int y1, int x2, int y2) {
-    auto* line = new platform::Line(color, parent);
+    auto* line = new platform::widgets::Line(color, parent);
     const QPoint from(ui::twipsToPixelsX(x1), ui::twipsToPixelsY(y1));
     const QPoint to(ui::twipsToPixelsX(x2), ui::twipsToPixelsY(y2));
     line->setGeometry(QRect(from, to).normalized() | QRect(from, QSize(1, 1)));
@@ -88,7 +88,7 @@ QLabel* addPicture(QWidget* parent, const QString& resource, int left, int top) 
 
 Form3::Form3(std::function<void()> showSearchScreen, std::function<void()> showReaderScreen,
              std::function<void()> quitProgram, QWidget* parent)
-    : platform::Screen(quitProgram, parent),
+    : platform::widgets::Screen(quitProgram, parent),
       showSearchScreen_(std::move(showSearchScreen)),
       showReaderScreen_(std::move(showReaderScreen)),
       quitProgram_(std::move(quitProgram)) {

@@ -7,8 +7,8 @@
 #include "platform/ExecutableFolder.h"
 #include "platform/Hooks.h"
 #include "platform/Text.h"
-#include "reader/Form2.h"
-#include "search/Form1.h"
+#include "reader/screen/Form2.h"
+#include "search/screen/Form1.h"
 
 namespace app {
 
@@ -54,11 +54,11 @@ void Program::start() {
 void Program::loadOtherScreens() {
     // The lock's folder keeps the saves' backups too.
     const platform::PrivateFolder& backups = platform::hooks().privateFolder();
-    form1_ = std::make_unique<search::Form1>([this] { showMainMenu(); }, [this] { QuitProgram(); },
-                                             backups);
+    form1_ = std::make_unique<search::screen::Form1>([this] { showMainMenu(); },
+                                                     [this] { QuitProgram(); }, backups);
     form1_->load();
-    form2_ = std::make_unique<reader::Form2>([this] { showMainMenu(); }, [this] { QuitProgram(); },
-                                             backups);
+    form2_ = std::make_unique<reader::screen::Form2>([this] { showMainMenu(); },
+                                                     [this] { QuitProgram(); }, backups);
     form2_->load();
 }
 

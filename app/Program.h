@@ -11,10 +11,10 @@ namespace platform {
 class Hooks;
 class PrivateFolder;
 }  // namespace platform
-namespace reader {
+namespace reader::screen {
 class Form2;
 }
-namespace search {
+namespace search::screen {
 class Form1;
 }
 
@@ -43,8 +43,8 @@ public:
 
     // Null when not loaded.
     [[nodiscard]] Form3* mainMenu() const { return form3_.get(); }
-    [[nodiscard]] search::Form1* searchScreen() const { return form1_.get(); }
-    [[nodiscard]] reader::Form2* readerScreen() const { return form2_.get(); }
+    [[nodiscard]] search::screen::Form1* searchScreen() const { return form1_.get(); }
+    [[nodiscard]] reader::screen::Form2* readerScreen() const { return form2_.get(); }
 
 private:
     void loadOtherScreens();
@@ -54,8 +54,8 @@ private:
     platform::Hooks* previousHooks_;
     platform::InstanceLock instanceLock_;
     std::unique_ptr<Form3> form3_;
-    std::unique_ptr<search::Form1> form1_;
-    std::unique_ptr<reader::Form2> form2_;
+    std::unique_ptr<search::screen::Form1> form1_;
+    std::unique_ptr<reader::screen::Form2> form2_;
 };
 
 }  // namespace app

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's screens, started by the command with no arguments.
 #include "Program.h"
-#include "platform/Display.h"
-#include "platform/QtHooks.h"
 #include "platform/StandardDescriptors.h"
+#include "platform/widgets/Display.h"
+#include "platform/widgets/QtHooks.h"
 #include "ui/Look.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     platform::fillStandardDescriptors();
-    const std::unique_ptr<QApplication> application = platform::openDisplay(argc, argv);
+    const std::unique_ptr<QApplication> application = platform::widgets::openDisplay(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirvane"));
     QApplication::setDesktopFileName(QStringLiteral("example.mirvane.Mirvane"));
     QApplication::setWindowIcon(ui::look::windowIcon());
-    platform::QtHooks hooks;  // the real dialogs and beep
+    platform::widgets::QtHooks hooks;  // the real dialogs and beep
     app::Program program(hooks);
     program.start();
     return QApplication::exec();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PaintedHits.h"
 
-#include "platform/RichTextBox.h"
-#include "search/SearchHighlighter.h"
+#include "platform/widgets/RichTextBox.h"
+#include "search/screen/SearchHighlighter.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -33,7 +33,8 @@ qsizetype pixelsOf(const QImage& image, QRgb colour) {
 
 }  // namespace
 
-QString checkPaintedHits(platform::RichTextBox& box, const QString& term, Qt::CaseSensitivity cs) {
+QString checkPaintedHits(platform::widgets::RichTextBox& box, const QString& term,
+                         Qt::CaseSensitivity cs) {
     const QRect area = box.viewport()->rect();
     const int last = box.cursorForPosition(area.bottomRight()).block().blockNumber();
     int hits = 0;
@@ -54,7 +55,8 @@ QString checkPaintedHits(platform::RichTextBox& box, const QString& term, Qt::Ca
         return QStringLiteral("no hit on view");
     }
     const QImage shot = box.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRgb hitColour = search::SearchHighlighter::hitFormat().background().color().rgb();
+    const QRgb hitColour =
+        search::screen::SearchHighlighter::hitFormat().background().color().rgb();
     if (pixelsOf(shot, hitColour) == 0) {
         return QStringLiteral("no highlight on screen");
     }

@@ -3,12 +3,12 @@
 
 #include "ReaderScreenDriver.h"
 #include "ShownScreen.h"
-#include "reader/Form2.h"
+#include "reader/screen/Form2.h"
 
 namespace bench {
 
 // The real reader screen, with what only the timing needs.
-class ReaderScreen : public ShownScreen<reader::Form2, testsupport::ReaderScreenDriver> {
+class ReaderScreen : public ShownScreen<reader::screen::Form2, testsupport::ReaderScreenDriver> {
 public:
     // The ayat count the description shows after a surat is displayed, or -1.
     [[nodiscard]] int ayatCount() const;

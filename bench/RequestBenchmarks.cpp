@@ -8,7 +8,7 @@
 #include "Timing.h"
 #include "data/Module1.h"
 #include "data/RecordScan.h"
-#include "platform/RichTextBox.h"
+#include "platform/widgets/RichTextBox.h"
 
 #include <QFileInfo>
 
@@ -120,7 +120,7 @@ void registerSave(const BenchContext& context) {
                     context.hooks.saveRequests.clear();
                     context.hooks.saveAnswers = {path};
                 },
-                [&] { screen.click(search::Form1::kSave); },
+                [&] { screen.click(search::screen::Form1::kSave); },
                 [&]() -> QString {
                     const qint64 bytes = QFileInfo(path).size();
                     state.counters["bytes"] = static_cast<double>(bytes);
@@ -152,7 +152,7 @@ Registered registerSearch(const BenchContext& context, const std::string& name,
                            context.search.clearResults();
                            context.hooks.boxes.clear();
                        },
-                       [&] { context.search.driver().click(search::Form1::kSearch); },
+                       [&] { context.search.driver().click(search::screen::Form1::kSearch); },
                        [&] { return searchOutcome(state, context.hooks, query.expectMatches); });
                })
         ->UseManualTime()

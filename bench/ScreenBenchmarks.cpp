@@ -6,7 +6,7 @@
 #include "SearchScreenDriver.h"
 #include "Timing.h"
 #include "data/Module1.h"
-#include "platform/RichTextBox.h"
+#include "platform/widgets/RichTextBox.h"
 
 #include <QScrollBar>
 #include <QTextCursor>
@@ -32,7 +32,7 @@ void registerScrollAndSelect(const BenchContext& context, const QString& databas
                 state.SkipWithError("the box never took the whole result in");
                 return;
             }
-            platform::RichTextBox& box = *context.search.driver().results();
+            platform::widgets::RichTextBox& box = *context.search.driver().results();
             QScrollBar& bar = *box.verticalScrollBar();
             timeIterations(
                 state, context.baselineDatabase,
@@ -83,7 +83,7 @@ Registered registerSearchPaint(const BenchContext& context, const std::string& n
                            context.hooks.boxes.clear();
                        },
                        [&] {
-                           screen.click(search::Form1::kSearch);
+                           screen.click(search::screen::Form1::kSearch);
                            context.search.paintResults();
                        },
                        [&]() -> QString {
@@ -110,7 +110,7 @@ void registerScreenBenchmarks(const BenchContext& context) {
             Module1::DatabasePath = database;
             const SearchScreenDriver& screen = context.search.driver();
             screen.search(QStringLiteral("the"), false);
-            platform::RichTextBox& box = *screen.results();
+            platform::widgets::RichTextBox& box = *screen.results();
             const QString result = box.text();
             timeIterations(
                 state, context.baselineDatabase, [&] { context.search.clearResults(); },

@@ -3,14 +3,14 @@
 
 #include "SearchScreenDriver.h"
 #include "ShownScreen.h"
-#include "search/Form1.h"
+#include "search/screen/Form1.h"
 
 #include <QString>
 
 namespace bench {
 
 // The real search screen, with what only the timing needs.
-class SearchScreen : public ShownScreen<search::Form1, testsupport::SearchScreenDriver> {
+class SearchScreen : public ShownScreen<search::screen::Form1, testsupport::SearchScreenDriver> {
 public:
     // Paints the results box now instead of at the next frame.
     void paintResults() const;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/PrivateFolder.h"
-#include "platform/RichTextBox.h"
+#include "platform/widgets/RichTextBox.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -3,9 +3,9 @@
 
 #include "platform/CommonDialog.h"
 #include "platform/Hooks.h"
-#include "platform/RichTextBox.h"
 #include "platform/RuntimeError.h"
 #include "platform/Text.h"
+#include "platform/widgets/RichTextBox.h"
 #include "save/TextFileWriter.h"
 
 #include <new>
@@ -23,7 +23,7 @@ platform::CommonDialog* makeSaveDialog(QObject* parent) {
     return dialog;
 }
 
-void SaveResults(const platform::RichTextBox& results, platform::CommonDialog& dialog,
+void SaveResults(const platform::widgets::RichTextBox& results, platform::CommonDialog& dialog,
                  const platform::PrivateFolder& backups) {
     if (platform::text::trim(results.text()).isEmpty()) {
         platform::hooks().messageBox(
@@ -44,8 +44,8 @@ void SaveResults(const platform::RichTextBox& results, platform::CommonDialog& d
     // database open never makes a save fail; and a failure is told, never taken for success.
     QString failure;
     try {
-        platform::printLineToFile(path, results.text(),
-                                  [&]() -> const platform::PrivateFolder& { return backups; });
+        save::printLineToFile(path, results.text(),
+                              [&]() -> const platform::PrivateFolder& { return backups; });
     } catch (const platform::RuntimeError& error) {
         failure = error.reason();
     } catch (const std::bad_alloc&) {

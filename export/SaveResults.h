@@ -6,8 +6,10 @@ class QObject;
 namespace platform {
 class CommonDialog;
 class PrivateFolder;
-class RichTextBox;
 }  // namespace platform
+namespace platform::widgets {
+class RichTextBox;
+}
 
 namespace exporting {
 
@@ -17,7 +19,7 @@ namespace exporting {
 // Writes what results shows, plus one CR LF, to a .txt file the user names in dialog. The old text
 // of a file that must be written over in place is kept in backups meanwhile; with none, such a
 // file is left as it was and the save fails.
-void SaveResults(const platform::RichTextBox& results, platform::CommonDialog& dialog,
+void SaveResults(const platform::widgets::RichTextBox& results, platform::CommonDialog& dialog,
                  const platform::PrivateFolder& backups);
 
 }  // namespace exporting

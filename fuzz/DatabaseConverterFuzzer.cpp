@@ -105,16 +105,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const QString path = folder().filePath(QStringLiteral("quran.txt"));
     // The file has one name and is the fuzzer's own, so it is always replaced by a rename.
     static const platform::PrivateFolder none;
-    static const platform::BackupFolder noBackups = []() -> const platform::PrivateFolder& {
+    static const save::BackupFolder noBackups = []() -> const platform::PrivateFolder& {
         return none;
     };
     static QByteArray onDisk = [] {
         const QByteArray first("001.001 The first database#");
-        platform::writeFileAtomically(path, first, noBackups);
+        save::writeFileAtomically(path, first, noBackups);
         return first;
     }();
     if (outcome.database) {
-        platform::writeFileAtomically(path, *outcome.database, noBackups);
+        save::writeFileAtomically(path, *outcome.database, noBackups);
         onDisk = *outcome.database;
     }
     if (contents(path) != onDisk) {

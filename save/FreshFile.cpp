@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <cerrno>
 
-namespace platform {
+namespace save {
 
 namespace {
 
@@ -31,16 +31,16 @@ QByteArray randomSuffix() {
 FreshFile::FreshFile(int folder, const QByteArray& prefix, mode_t mode) : folder_(folder) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         name_ = prefix + randomSuffix();
-        file_ = FileDescriptor(::openat(folder_, name_.constData(),
-                                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        file_ = platform::FileDescriptor(::openat(
+            folder_, name_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (file_.isOpen()) {
             return;
         }
         if (errno != EEXIST) {
-            throw systemError(errno);
+            throw platform::systemError(errno);
         }
     }
-    throw systemError(EEXIST);
+    throw platform::systemError(EEXIST);
 }
 
 FreshFile::~FreshFile() {
@@ -57,4 +57,4 @@ int FreshFile::renameTo(const QByteArray& name) {
     return 0;
 }
 
-}  // namespace platform
+}  // namespace save

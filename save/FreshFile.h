@@ -7,7 +7,7 @@
 
 #include <sys/types.h>
 
-namespace platform {
+namespace save {
 
 // A file of a fresh short name (prefix, then six random letters and digits) made in an open
 // folder, open for reading and writing; removed when this goes unless kept or renamed. The name
@@ -15,12 +15,12 @@ namespace platform {
 class FreshFile {
 public:
     // folder must stay open while this lives. mode is reduced by the umask, as for any new file.
-    // Throws RuntimeError when no file can be made there.
+    // Throws platform::RuntimeError when no file can be made there.
     FreshFile(int folder, const QByteArray& prefix, mode_t mode);
     ~FreshFile();
     Q_DISABLE_COPY_MOVE(FreshFile)
 
-    [[nodiscard]] const FileDescriptor& file() const { return file_; }
+    [[nodiscard]] const platform::FileDescriptor& file() const { return file_; }
     [[nodiscard]] const QByteArray& name() const { return name_; }
     // Leaves the file where it is.
     void keep() { kept_ = true; }
@@ -30,8 +30,8 @@ public:
 private:
     int folder_;
     QByteArray name_;
-    FileDescriptor file_;
+    platform::FileDescriptor file_;
     bool kept_ = false;
 };
 
-}  // namespace platform
+}  // namespace save

@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <optional>
 
-namespace platform {
+namespace save {
 
 namespace {
 
@@ -110,7 +110,7 @@ bool replaceByRename(const SaveTarget& target, const QByteArray& bytes) {
         // Private until it takes the old file's permissions: others must not read it meanwhile.
         replacement.emplace(target.folder(), QByteArrayLiteral(".mirvane-"),
                             existing ? 0600 : 0666);
-    } catch (const RuntimeError&) {
+    } catch (const platform::RuntimeError&) {
         if (existing) {
             return false;
         }
@@ -123,13 +123,13 @@ bool replaceByRename(const SaveTarget& target, const QByteArray& bytes) {
         return false;
     }
     if (::fsync(fd) != 0) {
-        throw systemError(errno);
+        throw platform::systemError(errno);
     }
     const int error = replacement->renameTo(target.name());
     if (error != 0 && !existing) {
-        throw systemError(error);
+        throw platform::systemError(error);
     }
     return error == 0;
 }
 
-}  // namespace platform
+}  // namespace save

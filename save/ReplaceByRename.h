@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-namespace platform {
+namespace save {
 
 class SaveTarget;
 
@@ -11,8 +11,8 @@ class SaveTarget;
 // the group, the permissions and the extended attributes of a file already there. Answers false,
 // leaving everything as it was, where a replacement would change what the user sees of an existing
 // file: another owner's, one with other links, one whose group, permissions or attributes will not
-// carry over, or one in a folder that refuses new files. Throws RuntimeError when the new text
-// cannot be written, or when a new file cannot be made.
+// carry over, or one in a folder that refuses new files. Throws platform::RuntimeError when the new
+// text cannot be written, or when a new file cannot be made.
 [[nodiscard]] bool replaceByRename(const SaveTarget& target, const QByteArray& bytes);
 
-}  // namespace platform
+}  // namespace save

@@ -15,7 +15,7 @@
 #include <cerrno>
 #include <optional>
 
-namespace platform {
+namespace save {
 
 namespace {
 
@@ -35,8 +35,8 @@ QByteArray backupPrefix(const QByteArray& name) {
 }
 
 // Copies the data of from in [start, end) to the same place in to.
-void copyRange(const FileDescriptor& from, const FileDescriptor& to, off_t start, off_t end,
-               QByteArray& block) {
+void copyRange(const platform::FileDescriptor& from, const platform::FileDescriptor& to,
+               off_t start, off_t end, QByteArray& block) {
     for (off_t at = start; at < end;) {
         const size_t count = size_t(std::min<off_t>(block.size(), end - at));
         const ssize_t n = ::pread(from.get(), block.data(), count, at);
@@ -44,7 +44,7 @@ void copyRange(const FileDescriptor& from, const FileDescriptor& to, off_t start
             continue;
         }
         if (n < 0) {
-            throw systemError(errno);
+            throw platform::systemError(errno);
         }
         if (n == 0) {
             return;  // the file was cut short meanwhile
@@ -56,10 +56,10 @@ void copyRange(const FileDescriptor& from, const FileDescriptor& to, off_t start
 
 // Makes to hold what from holds, to from's size, copying only where from has data: to must
 // have no data of its own there. Then on the disk.
-void copyFile(const FileDescriptor& from, const FileDescriptor& to) {
+void copyFile(const platform::FileDescriptor& from, const platform::FileDescriptor& to) {
     struct stat st {};
     if (::fstat(from.get(), &st) != 0) {
-        throw systemError(errno);
+        throw platform::systemError(errno);
     }
     QByteArray block(kBlockSize, Qt::Uninitialized);
     for (off_t at = 0; at < st.st_size;) {
@@ -78,21 +78,21 @@ void copyFile(const FileDescriptor& from, const FileDescriptor& to) {
         at = hole;
     }
     if (::ftruncate(to.get(), st.st_size) != 0 || ::fsync(to.get()) != 0) {
-        throw systemError(errno);
+        throw platform::systemError(errno);
     }
 }
 
-void writeWhole(const FileDescriptor& file, const QByteArray& bytes) {
+void writeWhole(const platform::FileDescriptor& file, const QByteArray& bytes) {
     file.writeAll(bytes, 0);
     if (::ftruncate(file.get(), off_t(bytes.size())) != 0 || ::fsync(file.get()) != 0) {
-        throw systemError(errno);
+        throw platform::systemError(errno);
     }
 }
 
 // Emptied first, so that where the old text had a hole no new text is left.
-void putBack(const FreshFile& backup, const FileDescriptor& file) {
+void putBack(const FreshFile& backup, const platform::FileDescriptor& file) {
     if (::ftruncate(file.get(), 0) != 0) {
-        throw systemError(errno);
+        throw platform::systemError(errno);
     }
     copyFile(backup.file(), file);
 }
@@ -102,39 +102,39 @@ void putBack(const FreshFile& backup, const FileDescriptor& file) {
 void rewriteInPlace(const SaveTarget& target, const QByteArray& bytes,
                     const BackupFolder& backupFolder) {
     if (target.rewriteError() != 0) {
-        throw systemError(target.rewriteError());
+        throw platform::systemError(target.rewriteError());
     }
-    const PrivateFolder& backups = backupFolder();
+    const platform::PrivateFolder& backups = backupFolder();
     std::optional<FreshFile> backup;
     try {
         if (!backups.exists()) {
-            throw RuntimeError(QStringLiteral("there is no private folder"));
+            throw platform::RuntimeError(QStringLiteral("there is no private folder"));
         }
         backup.emplace(backups.descriptor(), backupPrefix(target.name()), 0600);
         // Complete and on the disk before anything of the old file is overwritten.
         if (::fchmod(backup->file().get(), 0600) != 0) {
-            throw systemError(errno);
+            throw platform::systemError(errno);
         }
         copyFile(target.file(), backup->file());
-    } catch (const RuntimeError& error) {
-        throw RuntimeError(
+    } catch (const platform::RuntimeError& error) {
+        throw platform::RuntimeError(
             QStringLiteral("It would be written over in place, and no copy of its old text "
                            "could be kept first (%1); it was left as it was.")
                 .arg(error.reason()));
     }
     try {
         writeWhole(target.file(), bytes);
-    } catch (const RuntimeError& error) {
+    } catch (const platform::RuntimeError& error) {
         try {
             putBack(*backup, target.file());
-        } catch (const RuntimeError&) {
+        } catch (const platform::RuntimeError&) {
             backup->keep();
-            throw RuntimeError(error.reason() + QStringLiteral(" Its old text is kept in \"") +
-                               backups.path() + u'/' + QFile::decodeName(backup->name()) +
-                               QStringLiteral("\"."));
+            throw platform::RuntimeError(
+                error.reason() + QStringLiteral(" Its old text is kept in \"") + backups.path() +
+                u'/' + QFile::decodeName(backup->name()) + QStringLiteral("\"."));
         }
         throw;
     }
 }
 
-}  // namespace platform
+}  // namespace save

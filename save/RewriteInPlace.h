@@ -6,13 +6,16 @@
 #include <functional>
 
 namespace platform {
-
 class PrivateFolder;
+}
+
+namespace save {
+
 class SaveTarget;
 
 // The private folder a file rewritten in place keeps its old text in meanwhile. It is asked for
 // only then, so that a write that needs no backup opens, or makes, no folder of the user's.
-using BackupFolder = std::function<const PrivateFolder&()>;
+using BackupFolder = std::function<const platform::PrivateFolder&()>;
 
 // Writes bytes over the existing regular file target holds open, so that it keeps its inode and
 // with it its links, owner, group, permissions and attributes. The old text is first copied (mode
@@ -20,9 +23,9 @@ using BackupFolder = std::function<const PrivateFolder&()>;
 // new text is complete: if the process is killed on the way, the old text survives there. A write
 // that fails puts the old text back, and the copy is kept only should that fail too. The copies go
 // in blocks of a fixed size and keep the holes of a sparse file, so memory stays bounded whatever
-// the file's size. Throws RuntimeError; when no copy can be made, none is wanted (no backups) or it
-// does not fit, the file is left untouched.
+// the file's size. Throws platform::RuntimeError; when no copy can be made, none is wanted (no
+// backups) or it does not fit, the file is left untouched.
 void rewriteInPlace(const SaveTarget& target, const QByteArray& bytes,
                     const BackupFolder& backupFolder);
 
-}  // namespace platform
+}  // namespace save

@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <climits>
 
-namespace platform {
+namespace save {
 
 namespace {
 
@@ -25,10 +25,10 @@ constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // takes any text and never waits; every other device, a pipe or a socket may wait on a reader.
 void refuseUnwritable(const struct stat& st) {
     if (S_ISDIR(st.st_mode)) {
-        throw RuntimeError(QStringLiteral("It is a folder."));
+        throw platform::RuntimeError(QStringLiteral("It is a folder."));
     }
     if (!S_ISREG(st.st_mode) && !(S_ISCHR(st.st_mode) && st.st_rdev == makedev(1, 3))) {
-        throw RuntimeError(QStringLiteral("it is not a regular file"));
+        throw platform::RuntimeError(QStringLiteral("it is not a regular file"));
     }
 }
 
@@ -46,10 +46,10 @@ QByteArrayList namesOf(const QByteArray& path) {
     return names;
 }
 
-FileDescriptor openFolder(const char* path) {
-    FileDescriptor folder(::open(path, kFolderFlags));
+platform::FileDescriptor openFolder(const char* path) {
+    platform::FileDescriptor folder(::open(path, kFolderFlags));
     if (!folder.isOpen()) {
-        throw systemError(errno);
+        throw platform::systemError(errno);
     }
     return folder;
 }
@@ -59,12 +59,12 @@ FileDescriptor openFolder(const char* path) {
 void refuseForeignLink(int folder, const struct stat& link) {
     struct stat holder {};
     if (::fstat(folder, &holder) != 0) {
-        throw systemError(errno);
+        throw platform::systemError(errno);
     }
     constexpr mode_t kShared = S_ISVTX | S_IWOTH;
     if ((holder.st_mode & kShared) == kShared && link.st_uid != ::geteuid() &&
         link.st_uid != holder.st_uid) {
-        throw RuntimeError(QStringLiteral("the link there belongs to another user"));
+        throw platform::RuntimeError(QStringLiteral("the link there belongs to another user"));
     }
 }
 
@@ -72,10 +72,10 @@ QByteArray readLink(int folder, const QByteArray& name) {
     QByteArray target(PATH_MAX, '\0');
     const ssize_t n = ::readlinkat(folder, name.constData(), target.data(), size_t(target.size()));
     if (n < 0) {
-        throw systemError(errno);
+        throw platform::systemError(errno);
     }
     if (n == target.size()) {
-        throw systemError(ENAMETOOLONG);
+        throw platform::systemError(ENAMETOOLONG);
     }
     target.truncate(n);
     return target;
@@ -96,11 +96,11 @@ SaveTarget::SaveTarget(const QString& path) {
                 name_ = name;
                 return;
             }
-            throw systemError(errno);
+            throw platform::systemError(errno);
         }
         if (S_ISLNK(status_.st_mode)) {
             if (++links > kMaxLinks) {
-                throw systemError(ELOOP);
+                throw platform::systemError(ELOOP);
             }
             refuseForeignLink(folder(), status_);
             const QByteArray target = readLink(folder(), name);
@@ -117,13 +117,13 @@ SaveTarget::SaveTarget(const QString& path) {
             return;
         }
         // Never a link swapped in since the look above: that one would go unchecked.
-        FileDescriptor next(::openat(folder(), name.constData(), kFolderFlags));
+        platform::FileDescriptor next(::openat(folder(), name.constData(), kFolderFlags));
         if (!next.isOpen()) {
-            throw systemError(errno);
+            throw platform::systemError(errno);
         }
         folder_ = std::move(next);
     }
-    throw RuntimeError(QStringLiteral("It is a folder."));
+    throw platform::RuntimeError(QStringLiteral("It is a folder."));
 }
 
 int SaveTarget::writeError() const {
@@ -136,7 +136,7 @@ void SaveTarget::open() {
     constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW;
     int error = 0;
     for (const int access : {O_RDWR, O_RDONLY, O_WRONLY}) {
-        file_ = FileDescriptor(::openat(folder(), name_.constData(), access | kFlags));
+        file_ = platform::FileDescriptor(::openat(folder(), name_.constData(), access | kFlags));
         if (file_.isOpen()) {
             access_ = access;
             break;
@@ -150,12 +150,12 @@ void SaveTarget::open() {
         }
     }
     if (!file_.isOpen()) {
-        throw systemError(error);
+        throw platform::systemError(error);
     }
     if (::fstat(file_.get(), &status_) != 0) {
-        throw systemError(errno);
+        throw platform::systemError(errno);
     }
     refuseUnwritable(status_);
 }
 
-}  // namespace platform
+}  // namespace save

@@ -8,7 +8,7 @@
 
 #include <sys/stat.h>
 
-namespace platform {
+namespace save {
 
 // Where a save really goes. The path is walked one name at a time, and a link on the way is
 // followed only where the kernel would follow it with its protection of shared folders on, whatever
@@ -19,15 +19,16 @@ namespace platform {
 // a reader.
 class SaveTarget {
 public:
-    // Throws RuntimeError when the path cannot be reached, names a folder, a pipe, a socket or a
-    // device other than the null device, or passes through a link that is not to be followed.
+    // Throws platform::RuntimeError when the path cannot be reached, names a folder, a pipe, a
+    // socket or a device other than the null device, or passes through a link that is not to be
+    // followed.
     explicit SaveTarget(const QString& path);
 
     [[nodiscard]] int folder() const { return folder_.get(); }
     [[nodiscard]] const QByteArray& name() const { return name_; }
     [[nodiscard]] bool exists() const { return file_.isOpen(); }
     // Only when exists().
-    [[nodiscard]] const FileDescriptor& file() const { return file_; }
+    [[nodiscard]] const platform::FileDescriptor& file() const { return file_; }
     [[nodiscard]] const struct stat& status() const { return status_; }
     [[nodiscard]] bool isDevice() const { return exists() && S_ISCHR(status_.st_mode); }
     // Why the existing file cannot be both read and written through file(), or 0 when it can.
@@ -38,12 +39,12 @@ public:
 private:
     void open();
 
-    FileDescriptor folder_;
+    platform::FileDescriptor folder_;
     QByteArray name_;
-    FileDescriptor file_;
+    platform::FileDescriptor file_;
     struct stat status_ {};
     int access_ = 0;
     int rewriteError_ = 0;
 };
 
-}  // namespace platform
+}  // namespace save

@@ -7,10 +7,10 @@
 #include "platform/PrintLine.h"
 #include "platform/SystemError.h"
 
-namespace platform {
+namespace save {
 
 void printLineToFile(const QString& path, const QString& text, const BackupFolder& backups) {
-    writeFileAtomically(path, printLine(text), backups);
+    writeFileAtomically(path, platform::printLine(text), backups);
 }
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes,
@@ -18,7 +18,7 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes,
     const SaveTarget target(path);
     if (target.isDevice()) {
         if (target.writeError() != 0) {
-            throw systemError(target.writeError());
+            throw platform::systemError(target.writeError());
         }
         target.file().writeAll(bytes, -1);
     } else if (!replaceByRename(target, bytes)) {
@@ -26,4 +26,4 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes,
     }
 }
 
-}  // namespace platform
+}  // namespace save

@@ -16,10 +16,10 @@
 // folder held open so that none on the path can be swapped in between; only regular files and the
 // null device are written, so nothing is ever waited on.
 
-namespace platform {
+namespace save {
 
-// Writes one print line to a file, as writeFileAtomically writes bytes. Throws RuntimeError, naming
-// the reason, when the file cannot be created or written.
+// Writes one print line to a file, as writeFileAtomically writes bytes. Throws
+// platform::RuntimeError, naming the reason, when the file cannot be created or written.
 void printLineToFile(const QString& path, const QString& text, const BackupFolder& backups);
 
 // Writes bytes to path, or to the file a link there points to, where the kernel would follow that
@@ -27,7 +27,7 @@ void printLineToFile(const QString& path, const QString& text, const BackupFolde
 // complete new file over it where that keeps its links, owner, group, permissions and attributes,
 // and otherwise rewritten in place once its old text is copied into backups; with no backups such a
 // file is left as it was. The null device is written; a pipe, a socket or any other device is
-// refused at once. Throws RuntimeError, naming the reason.
+// refused at once. Throws platform::RuntimeError, naming the reason.
 void writeFileAtomically(const QString& path, const QByteArray& bytes, const BackupFolder& backups);
 
-}  // namespace platform
+}  // namespace save

@@ -6,7 +6,7 @@
 #include "LabelButton.h"
 #include "LabelButtonAccessible.h"
 #include "ScreenAccessible.h"
-#include "platform/Screen.h"
+#include "platform/widgets/Screen.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -26,7 +26,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     if (className == QLatin1String(LabelButton::staticMetaObject.className())) {
         return new LabelButtonAccessible(widget);
     }
-    if (className == QLatin1String(platform::Screen::staticMetaObject.className())) {
+    if (className == QLatin1String(platform::widgets::Screen::staticMetaObject.className())) {
         return new ScreenAccessible(widget);
     }
     if (className == QLatin1String(QComboBox::staticMetaObject.className())) {

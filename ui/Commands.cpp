@@ -2,7 +2,7 @@
 #include "Commands.h"
 
 #include "LabelButton.h"
-#include "platform/Shape.h"
+#include "platform/widgets/Shape.h"
 
 #include <QKeySequence>
 

@@ -5,7 +5,7 @@
 #include "ButtonCursor.h"
 #include "Look.h"
 #include "Twips.h"
-#include "platform/Shape.h"
+#include "platform/widgets/Shape.h"
 
 #include <QMouseEvent>
 #include <QShortcut>
@@ -25,7 +25,8 @@ const QColor kPressedFill{0xC0, 0xC0, 0xFF};
 LabelButton::LabelButton(int index, const QString& caption, QWidget* parent)
     : QLabel(caption, parent),
       index_(index),
-      shape_(new platform::Shape(platform::Shape::Form::RoundedRectangle, parent)) {
+      shape_(
+          new platform::widgets::Shape(platform::widgets::Shape::Form::RoundedRectangle, parent)) {
     // Every screen has label buttons: made with the first, the program's accessible view is in
     // place before assistive technology asks for any screen.
     installAccessibleFactory();

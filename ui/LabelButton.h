@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QList>
 
-namespace platform {
+namespace platform::widgets {
 class Shape;
 }
 
@@ -26,7 +26,7 @@ public:
 
     [[nodiscard]] int index() const { return index_; }
     // Owned by the parent widget, like the caption.
-    [[nodiscard]] platform::Shape* shape() const { return shape_; }
+    [[nodiscard]] platform::widgets::Shape* shape() const { return shape_; }
     [[nodiscard]] QColor captionColor() const;
 
     // Each of keys clicks the button, leaving its colours as they are: anywhere in its window, or,
@@ -48,7 +48,7 @@ private:
     void setCaptionColor(const QColor& color);
 
     int index_;
-    platform::Shape* shape_;
+    platform::widgets::Shape* shape_;
     QList<QKeySequence> keys_;
 };
 

@@ -2,16 +2,16 @@
 #include "ScreenAccessible.h"
 
 #include "FocusMark.h"
-#include "platform/Line.h"
-#include "platform/Shape.h"
+#include "platform/widgets/Line.h"
+#include "platform/widgets/Shape.h"
 
 namespace ui {
 
 namespace {
 
 bool decorative(const QWidget* widget) {
-    return qobject_cast<const platform::Shape*>(widget) != nullptr ||
-           qobject_cast<const platform::Line*>(widget) != nullptr ||
+    return qobject_cast<const platform::widgets::Shape*>(widget) != nullptr ||
+           qobject_cast<const platform::widgets::Line*>(widget) != nullptr ||
            qobject_cast<const FocusMark*>(widget) != nullptr;
 }
 

@@ -5,9 +5,9 @@
 #include "ReaderScreenDriver.h"
 #include "SearchScreenDriver.h"
 #include "app/Form3.h"
-#include "platform/RichTextBox.h"
-#include "reader/Form2.h"
-#include "search/Form1.h"
+#include "platform/widgets/RichTextBox.h"
+#include "reader/screen/Form2.h"
+#include "search/screen/Form1.h"
 #include "ui/LabelButton.h"
 
 #include <QAbstractItemView>
@@ -133,24 +133,24 @@ private slots:
         row("menu quit", "Form3", app::Form3::kQuit, u"Quit This Program"_qs,
             u"Quit This Program"_qs, {u"Q"_qs, u"Shift+Q"_qs, u"Alt+Q"_qs, u"Ctrl+Q"_qs},
             u"Click to quit this program."_qs);
-        row("search search", "Form1", search::Form1::kSearch, u"Search"_qs, u"Search"_qs, onReturn,
-            u"Click here to start searching the word."_qs);
-        row("search save", "Form1", search::Form1::kSave, u"Save this result As"_qs,
+        row("search search", "Form1", search::screen::Form1::kSearch, u"Search"_qs, u"Search"_qs,
+            onReturn, u"Click here to start searching the word."_qs);
+        row("search save", "Form1", search::screen::Form1::kSave, u"Save this result As"_qs,
             u"Save this result As"_qs, {u"Ctrl+S"_qs}, u"Save this result to a text file."_qs);
-        row("search main", "Form1", search::Form1::kGotoMainScreen, u"Goto Main Screen"_qs,
+        row("search main", "Form1", search::screen::Form1::kGotoMainScreen, u"Goto Main Screen"_qs,
             u"Goto Main Screen"_qs, {u"Esc"_qs}, u"Go back to the main menu."_qs);
-        row("search exit", "Form1", search::Form1::kExit, u"Exit"_qs, u"Exit"_qs, {u"Ctrl+Q"_qs},
-            u"Quit this program"_qs);
-        row("reader surat", "Form2", reader::Form2::kViewSurat, u"View"_qs, u"View Surat"_qs,
-            onReturn, u"Show the whole surat selected in the list above"_qs);
-        row("reader ayat", "Form2", reader::Form2::kViewAyat, u"View"_qs, u"View Ayat"_qs, onReturn,
-            u"Show the ayat of the number and surat chosen above"_qs);
-        row("reader save", "Form2", reader::Form2::kSave, u"Save the Surat As"_qs,
+        row("search exit", "Form1", search::screen::Form1::kExit, u"Exit"_qs, u"Exit"_qs,
+            {u"Ctrl+Q"_qs}, u"Quit this program"_qs);
+        row("reader surat", "Form2", reader::screen::Form2::kViewSurat, u"View"_qs,
+            u"View Surat"_qs, onReturn, u"Show the whole surat selected in the list above"_qs);
+        row("reader ayat", "Form2", reader::screen::Form2::kViewAyat, u"View"_qs, u"View Ayat"_qs,
+            onReturn, u"Show the ayat of the number and surat chosen above"_qs);
+        row("reader save", "Form2", reader::screen::Form2::kSave, u"Save the Surat As"_qs,
             u"Save the Surat As"_qs, {u"Ctrl+S"_qs}, u"Save this result to a text file."_qs);
-        row("reader main", "Form2", reader::Form2::kGotoMainScreen, u"Goto Main Screen"_qs,
+        row("reader main", "Form2", reader::screen::Form2::kGotoMainScreen, u"Goto Main Screen"_qs,
             u"Goto Main Screen"_qs, {u"Esc"_qs}, u"Go back to the main menu"_qs);
-        row("reader exit", "Form2", reader::Form2::kExit, u"Exit"_qs, u"Exit"_qs, {u"Ctrl+Q"_qs},
-            u"Quit this program"_qs);
+        row("reader exit", "Form2", reader::screen::Form2::kExit, u"Exit"_qs, u"Exit"_qs,
+            {u"Ctrl+Q"_qs}, u"Quit this program"_qs);
     }
     void commands_namesKeysAndDescriptions() {
         QFETCH(QString, screenName);
@@ -271,7 +271,7 @@ private slots:
         openedEntry(search.suratList(), 1)
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::toggleAction());
-        search.click(search::Form1::kSearch);
+        search.click(search::screen::Form1::kSearch);
         QCOMPARE(search.results()->text(), testsupport::listed({kRecords[2]}));
     }
 
@@ -281,7 +281,7 @@ private slots:
         openedEntry(reader.suratList1(), 1)
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        reader.click(reader::Form2::kViewAyat);
+        reader.click(reader::screen::Form2::kViewAyat);
         QCOMPARE(reader.results()->text(), kRecords[2]);
     }
 
@@ -298,7 +298,7 @@ private slots:
         QVERIFY(entry->state().selected);
         QCOMPARE(reader.suratList()->selectedItems(),
                  QList<QListWidgetItem*>{reader.suratList()->item(1)});
-        reader.click(reader::Form2::kViewSurat);
+        reader.click(reader::screen::Form2::kViewSurat);
         QCOMPARE(reader.results()->text(), testsupport::listed(kRecords.mid(2)) + u"\r\n");
     }
 };

@@ -5,11 +5,11 @@
 #include "Fixture.h"
 #include "SearchScreenDriver.h"
 #include "app/Form3.h"
-#include "platform/ProgressBar.h"
-#include "platform/QtHooks.h"
-#include "platform/Shape.h"
-#include "reader/Form2.h"
-#include "search/Form1.h"
+#include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/QtHooks.h"
+#include "platform/widgets/Shape.h"
+#include "reader/screen/Form2.h"
+#include "search/screen/Form1.h"
 #include "ui/LabelButton.h"
 
 #include <QAbstractItemView>
@@ -96,7 +96,7 @@ public:
 
 private:
     testsupport::FakeHooks& fake_;
-    platform::QtHooks qtHooks_;
+    platform::widgets::QtHooks qtHooks_;
 };
 
 }  // namespace
@@ -138,7 +138,7 @@ private slots:
         row("menu Ctrl+S", "Form3", "", Qt::Key_S, Qt::ControlModifier, -1);
         row("menu X", "Form3", "", Qt::Key_X, none, -1);
 
-        using search::Form1;
+        using search::screen::Form1;
         row("search Return in text", "Form1", "txtSearchText", Qt::Key_Return, none,
             Form1::kSearch);
         row("search Enter in text", "Form1", "txtSearchText", Qt::Key_Enter, Qt::KeypadModifier,
@@ -167,7 +167,7 @@ private slots:
         row("search S in text", "Form1", "txtSearchText", Qt::Key_S, none, -1);
         row("search F1 in optCaseI", "Form1", "optCaseI", Qt::Key_F1, none, -1);
 
-        using reader::Form2;
+        using reader::screen::Form2;
         row("reader Return in SuratList", "Form2", "SuratList", Qt::Key_Return, none,
             Form2::kViewSurat);
         row("reader Enter in SuratList", "Form2", "SuratList", Qt::Key_Enter, Qt::KeypadModifier,
@@ -197,8 +197,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(int, command);
-        const int exitIndex = screen == u"Form1"   ? int(search::Form1::kExit)
-                              : screen == u"Form2" ? int(reader::Form2::kExit)
+        const int exitIndex = screen == u"Form1"   ? int(search::screen::Form1::kExit)
+                              : screen == u"Form2" ? int(reader::screen::Form2::kExit)
                                                    : int(app::Form3::kQuit);
         AppFixture fixture;
         fixture.writeDatabase("001.001 x#");
@@ -356,8 +356,8 @@ private slots:
         // Closed again, the drop-down's keys are the screen's once more.
         QCOMPARE(QApplication::focusWidget(), combo);
         QTest::keyClick(combo, Qt::Key_Escape);
-        QCOMPARE(ran, QList<int>{screen == u"Form1" ? int(search::Form1::kGotoMainScreen)
-                                                    : int(reader::Form2::kGotoMainScreen)});
+        QCOMPARE(ran, QList<int>{screen == u"Form1" ? int(search::screen::Form1::kGotoMainScreen)
+                                                    : int(reader::screen::Form2::kGotoMainScreen)});
     }
 };
 

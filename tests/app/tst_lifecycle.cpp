@@ -8,8 +8,8 @@
 #include "app/Form3.h"
 #include "data/Module1.h"
 #include "platform/InstanceLock.h"
-#include "reader/Form2.h"
-#include "search/Form1.h"
+#include "reader/screen/Form2.h"
+#include "search/screen/Form1.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -122,8 +122,8 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("exitIndex");
         QTest::newRow("main menu Quit") << "Form3" << int(app::Form3::kQuit);
-        QTest::newRow("search Exit") << "Form1" << int(search::Form1::kExit);
-        QTest::newRow("reader Exit") << "Form2" << int(reader::Form2::kExit);
+        QTest::newRow("search Exit") << "Form1" << int(search::screen::Form1::kExit);
+        QTest::newRow("reader Exit") << "Form2" << int(reader::screen::Form2::kExit);
         QTest::newRow("main menu close box") << "Form3" << -1;
         QTest::newRow("search close box") << "Form1" << -1;
         QTest::newRow("reader close box") << "Form2" << -1;
@@ -160,7 +160,7 @@ private slots:
             fixture.program.start();
             testsupport::clickCommand(*fixture.program.mainMenu(), app::Form3::kSearch);
             const SearchScreenDriver search(*fixture.program.searchScreen());
-            fixture.hooks.atYield[2] = [&] { search.click(search::Form1::kExit); };
+            fixture.hooks.atYield[2] = [&] { search.click(search::screen::Form1::kExit); };
             search.search(u"the"_qs, false);
         });
         QVERIFY(seen.ended);

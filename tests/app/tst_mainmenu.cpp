@@ -5,10 +5,10 @@
 #include "ReaderScreenDriver.h"
 #include "SearchScreenDriver.h"
 #include "app/Form3.h"
-#include "platform/Line.h"
-#include "platform/Shape.h"
-#include "reader/Form2.h"
-#include "search/Form1.h"
+#include "platform/widgets/Line.h"
+#include "platform/widgets/Shape.h"
+#include "reader/screen/Form2.h"
+#include "search/screen/Form1.h"
 #include "ui/FocusMark.h"
 #include "ui/LabelButton.h"
 #include "ui/Twips.h"
@@ -150,8 +150,8 @@ private slots:
             QVERIFY(reached.contains(combo->view()));
         }
         for (QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            const bool decorative = qobject_cast<platform::Shape*>(control) != nullptr ||
-                                    qobject_cast<platform::Line*>(control) != nullptr ||
+            const bool decorative = qobject_cast<platform::widgets::Shape*>(control) != nullptr ||
+                                    qobject_cast<platform::widgets::Line*>(control) != nullptr ||
                                     qobject_cast<ui::FocusMark*>(control) != nullptr;
             QVERIFY2(reached.contains(control) != decorative, qPrintable(control->objectName()));
         }
@@ -233,12 +233,14 @@ private slots:
         const QString searchHover = description()->text();
         testsupport::clickCommand(*fixture->program.mainMenu(), app::Form3::kSearch);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form1"_qs});
-        SearchScreenDriver(*fixture->program.searchScreen()).click(search::Form1::kGotoMainScreen);
+        SearchScreenDriver(*fixture->program.searchScreen())
+            .click(search::screen::Form1::kGotoMainScreen);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
         QCOMPARE(description()->text(), searchHover);
         testsupport::clickCommand(*fixture->program.mainMenu(), app::Form3::kView);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form2"_qs});
-        ReaderScreenDriver(*fixture->program.readerScreen()).click(reader::Form2::kGotoMainScreen);
+        ReaderScreenDriver(*fixture->program.readerScreen())
+            .click(reader::screen::Form2::kGotoMainScreen);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
         QVERIFY(fixture->hooks.boxes.isEmpty());
     }

@@ -9,9 +9,9 @@
 #include "SearchScreenDriver.h"
 #include "app/Form3.h"
 #include "app/Program.h"
-#include "platform/QtHooks.h"
-#include "reader/Form2.h"
-#include "search/Form1.h"
+#include "platform/widgets/QtHooks.h"
+#include "reader/screen/Form2.h"
+#include "search/screen/Form1.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -98,18 +98,18 @@ private slots:
                 }
             });
             answer.start();
-            platform::QtHooks hooks;
+            platform::widgets::QtHooks hooks;
             app::Program program(hooks);
             program.start();
             testsupport::clickCommand(*program.mainMenu(), app::Form3::kSearch);
             const testsupport::SearchScreenDriver search(*program.searchScreen());
             search.search(u"mercy"_qs, false);
-            search.click(search::Form1::kSave);
-            search.click(search::Form1::kGotoMainScreen);
+            search.click(search::screen::Form1::kSave);
+            search.click(search::screen::Form1::kGotoMainScreen);
             testsupport::clickCommand(*program.mainMenu(), app::Form3::kView);
             const testsupport::ReaderScreenDriver reader(*program.readerScreen());
             reader.showSurat(1);
-            reader.click(reader::Form2::kExit);
+            reader.click(reader::screen::Form2::kExit);
             ::_exit(4);  // the farewell ends the program: never here
         }
         ::close(fds[1]);

@@ -4,7 +4,7 @@
 #include "export/SaveResults.h"
 #include "platform/CommonDialog.h"
 #include "platform/InputFile.h"
-#include "platform/RichTextBox.h"
+#include "platform/widgets/RichTextBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +70,7 @@ class SaveResultsTest : public QObject {
     }
 
     void save(FakeHooks& hooks, const QString& text, const QString& answer) {
-        platform::RichTextBox box;
+        platform::widgets::RichTextBox box;
         box.setText(text);
         hooks.saveAnswers = {answer};
         exporting::SaveResults(box, dialog, hooks.privateFolder());
@@ -198,7 +198,7 @@ private slots:
         const auto seen = testsupport::runInChild(hooks, [&] {
             // Should the failure escape, the copy ends at once, not in the test's crash report.
             std::signal(SIGABRT, SIG_DFL);
-            platform::RichTextBox huge;
+            platform::widgets::RichTextBox huge;
             huge.setText(QString(64 * 1024 * 1024, u'x'));
             // Room for the save's own steps, not for the 64 MiB of its bytes.
             rlimit limit{};

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/QtHooks.h"
+#include "platform/widgets/QtHooks.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -60,7 +60,7 @@ private slots:
                     box->windowTitle()};
             box->accept();
         });
-        platform::QtHooks().messageBox(text, icon, QStringLiteral("Caption <u>!</u>"));
+        platform::widgets::QtHooks().messageBox(text, icon, QStringLiteral("Caption <u>!</u>"));
 
         QVERIFY(seen.found);
         QCOMPARE(seen.format, Qt::PlainText);
@@ -91,7 +91,7 @@ private slots:
         if (pid == 0) {
             ::dup2(fds[1], STDERR_FILENO);
             ::close(fds[0]);
-            platform::QtHooks().endProgram(status, line);
+            platform::widgets::QtHooks().endProgram(status, line);
         }
         ::close(fds[1]);
         QByteArray seen;

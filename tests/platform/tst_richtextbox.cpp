@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/RichTextBox.h"
+#include "platform/widgets/RichTextBox.h"
 
 #include <QTest>
 #include <QTextBlock>
 
-using platform::RichTextBox;
+using platform::widgets::RichTextBox;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real Save dialog, opened by QtHooks under a home of the test's own and answered from a timer:
 // it chooses the file and keeps no history, read or written.
-#include "platform/QtHooks.h"
+#include "platform/widgets/QtHooks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,7 +36,7 @@ class SaveDialogTest : public QObject {
     QTemporaryDir runtime;
     QTemporaryDir chosenFolder;
     QTemporaryDir visitedBefore;
-    platform::QtHooks hooks;
+    platform::widgets::QtHooks hooks;
 
     // Opens the dialog and, once it shows, picks name in it; says which folder it showed first.
     QString save(const QString& name, QString& shownFolder) {

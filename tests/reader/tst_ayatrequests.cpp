@@ -3,7 +3,7 @@
 #include "FakeHooks.h"
 #include "Fixture.h"
 #include "ReaderFixture.h"
-#include "platform/RichTextBox.h"
+#include "platform/widgets/RichTextBox.h"
 
 #include <QDir>
 #include <QLabel>
@@ -169,7 +169,7 @@ void AyatRequestsTest::notFoundEmptiesAfterTheMessage() {
         statusDuringBox = fixture.screen.status()->text();
     };
 
-    fixture.screen.click(reader::Form2::kViewAyat);
+    fixture.screen.click(reader::screen::Form2::kViewAyat);
 
     QCOMPARE(describe(hooks.boxes), QStringList{kNotFound});
     QCOMPARE(shownDuringBox, kOld);

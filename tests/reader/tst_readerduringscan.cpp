@@ -3,7 +3,7 @@
 #include "FakeHooks.h"
 #include "Fixture.h"
 #include "ReaderFixture.h"
-#include "platform/RichTextBox.h"
+#include "platform/widgets/RichTextBox.h"
 
 #include <QLabel>
 #include <QTest>
@@ -149,7 +149,7 @@ void ReaderDuringScanTest::saveDuringAyatLookup() {
     QString statusDuringSave;
     hooks.atYield[1] = [&] {
         statusDuringSave = fixture.screen.status()->text();
-        fixture.screen.click(reader::Form2::kSave);
+        fixture.screen.click(reader::screen::Form2::kSave);
     };
     start(fixture, kAyat);
 
@@ -187,7 +187,7 @@ void ReaderDuringScanTest::gotoMainScreenDuringScan() {
     ReaderFixture fixture(kLong);
     bool visibleDuringBox = true;
     hooks.onBox = [&](const testsupport::Box&) { visibleDuringBox = fixture.form.isVisible(); };
-    hooks.atYield[1] = [&] { fixture.screen.click(reader::Form2::kGotoMainScreen); };
+    hooks.atYield[1] = [&] { fixture.screen.click(reader::screen::Form2::kGotoMainScreen); };
 
     start(fixture, request, ayatText);
 
@@ -218,7 +218,7 @@ void ReaderDuringScanTest::exitDuringScan() {
     };
     hooks.atYield[1] = [&] {
         hooks.notes << QStringLiteral("exit clicked");
-        fixture.screen.click(reader::Form2::kExit);
+        fixture.screen.click(reader::screen::Form2::kExit);
     };
 
     const testsupport::ChildResult child = testsupport::runInChild(hooks, [&] {

@@ -5,8 +5,8 @@
 #include "Fixture.h"
 #include "ReaderFixture.h"
 #include "data/Module1.h"
-#include "platform/RichTextBox.h"
-#include "platform/Shape.h"
+#include "platform/widgets/RichTextBox.h"
+#include "platform/widgets/Shape.h"
 #include "ui/LabelButton.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
@@ -73,8 +73,8 @@ void ReaderScreenTest::afterLoad() {
 void ReaderScreenTest::viewsRightAfterLoad() {
     testsupport::FakeHooks hooks;
     ReaderFixture fixture(kSmall);
-    fixture.screen.click(reader::Form2::kViewSurat);
-    fixture.screen.click(reader::Form2::kViewAyat);
+    fixture.screen.click(reader::screen::Form2::kViewSurat);
+    fixture.screen.click(reader::screen::Form2::kViewAyat);
     const QString noSurat = QStringLiteral("Error ! | information | Please select a surat first !");
     QCOMPARE(describe(hooks.boxes), (QStringList{noSurat, noSurat}));
     QCOMPARE(fixture.screen.status()->text(), QStringLiteral("Select a Surat :"));
@@ -170,7 +170,7 @@ void ReaderScreenTest::look() {
     QCOMPARE(fixture.screen.results()->palette().color(QPalette::Base),
              ui::look::kResultsBackground);
 
-    const auto* frame = fixture.form.findChild<platform::Shape*>(QStringLiteral("Shape2"));
+    const auto* frame = fixture.form.findChild<platform::widgets::Shape*>(QStringLiteral("Shape2"));
     QCOMPARE(frame->borderColor(), ui::look::kNavy);
     QVERIFY(!frame->fillColor().isValid());
     QCOMPARE(fixture.form.palette().color(QPalette::Window), ui::look::kScreenBackground);
@@ -210,7 +210,7 @@ void ReaderScreenTest::commands() {
     QCOMPARE(toolTip(4), QStringLiteral("Quit this program"));
     QVERIFY(toolTip(0) != toolTip(1));
 
-    fixture.screen.click(reader::Form2::kExit);
+    fixture.screen.click(reader::screen::Form2::kExit);
     QCOMPARE(fixture.quitRuns, 1);
     QCOMPARE(fixture.gotoMainScreenRuns, 0);
     QVERIFY(hooks.boxes.isEmpty());
@@ -226,7 +226,7 @@ void ReaderScreenTest::gotoMainScreenKeepsEverything() {
     const QString status = fixture.screen.status()->text();
     QCOMPARE(status, QStringLiteral("002. Al-Baqara (The Cow)  |  Ayats : 2"));
 
-    fixture.screen.click(reader::Form2::kGotoMainScreen);
+    fixture.screen.click(reader::screen::Form2::kGotoMainScreen);
     QVERIFY(!fixture.form.isVisible());
     QCOMPARE(fixture.gotoMainScreenRuns, 1);
 
@@ -248,7 +248,7 @@ void ReaderScreenTest::saveWritesWhatTheBoxShows() {
     const QString target = fixture.folder() + u"/ayat";
     hooks.saveAnswers << target;
 
-    fixture.screen.click(reader::Form2::kSave);
+    fixture.screen.click(reader::screen::Form2::kSave);
 
     QCOMPARE(hooks.saveRequests.size(), 1);
     QCOMPARE(hooks.saveRequests[0].title,
@@ -264,7 +264,7 @@ void ReaderScreenTest::saveWritesWhatTheBoxShows() {
 void ReaderScreenTest::saveWithNothingShown() {
     testsupport::FakeHooks hooks;
     ReaderFixture fixture(kSmall);
-    fixture.screen.click(reader::Form2::kSave);
+    fixture.screen.click(reader::screen::Form2::kSave);
     QCOMPARE(describe(hooks.boxes),
              QStringList{"Mirvane | information | There is nothing in the results box to save !"});
     QVERIFY(hooks.saveRequests.isEmpty());

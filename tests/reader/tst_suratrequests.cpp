@@ -3,7 +3,7 @@
 #include "FakeHooks.h"
 #include "Fixture.h"
 #include "ReaderFixture.h"
-#include "platform/RichTextBox.h"
+#include "platform/widgets/RichTextBox.h"
 
 #include <QDir>
 #include <QLabel>

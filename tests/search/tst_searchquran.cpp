@@ -7,7 +7,7 @@
 #include "SearchScreenFixture.h"
 #include "Windows1252.h"
 #include "data/Module1.h"
-#include "platform/RichTextBox.h"
+#include "platform/widgets/RichTextBox.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -6,8 +6,8 @@
 #include "SearchFixtures.h"
 #include "SearchScreenFixture.h"
 #include "data/Module1.h"
-#include "platform/ProgressBar.h"
-#include "platform/RichTextBox.h"
+#include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/RichTextBox.h"
 
 #include <QTest>
 

@@ -9,11 +9,11 @@
 #include "data/Module1.h"
 #include "platform/CommonDialog.h"
 #include "platform/InputFile.h"
-#include "platform/ProgressBar.h"
-#include "platform/RichTextBox.h"
 #include "platform/RuntimeError.h"
-#include "platform/Shape.h"
-#include "search/SearchHighlighter.h"
+#include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/RichTextBox.h"
+#include "platform/widgets/Shape.h"
+#include "search/screen/SearchHighlighter.h"
 #include "ui/LabelButton.h"
 #include "ui/Twips.h"
 
@@ -69,7 +69,7 @@ QList<Hit> occurrences(const QString& text, const QString& term, Qt::CaseSensiti
 }
 
 // The blocks the results box shows now, after painting it.
-QList<QTextBlock> visibleBlocks(platform::RichTextBox* box) {
+QList<QTextBlock> visibleBlocks(platform::widgets::RichTextBox* box) {
     box->viewport()->grab();
     const QRect area = box->viewport()->rect();
     const int last = box->cursorForPosition(area.bottomRight()).block().blockNumber();
@@ -92,7 +92,7 @@ private slots:
     void opensAsDesigned() {
         testsupport::FakeHooks hooks;
         SearchScreenFixture fixture;
-        search::Form1& form = fixture.form;
+        search::screen::Form1& form = fixture.form;
 
         QCOMPARE(form.windowTitle(), QStringLiteral(" Search any word or phrase in Holy Quran !"));
         QCOMPARE(form.size(), ui::twipsSize(10665, 8085));
@@ -263,7 +263,7 @@ private slots:
         if (onlySurat) {
             fixture.screen.option("optOnlySurat")->click();
         }
-        fixture.screen.click(search::Form1::kSearch);
+        fixture.screen.click(search::screen::Form1::kSearch);
 
         QCOMPARE(hooks.boxes, QList<Box>({{message, platform::Icon::Information, "Error !"}}));
         QCOMPARE(fixture.screen.results()->text(), QStringLiteral("earlier results"));
@@ -281,7 +281,7 @@ private slots:
         fixture.screen.searchText()->insert(text.chopped(1));
         QTest::keyClicks(fixture.screen.searchText(), QStringLiteral("z"));
         QCOMPARE(fixture.screen.searchText()->text().size(), text.size());
-        fixture.screen.click(search::Form1::kSearch);
+        fixture.screen.click(search::screen::Form1::kSearch);
 
         QCOMPARE(hooks.boxes.size(), 1);
         QVERIFY(hooks.boxes[0] == closing(found(text, 1)));
@@ -294,9 +294,9 @@ private slots:
         fixture.form.showScreen();
         hooks.saveAnswers = QStringList{fixture.folder() + u"/saved"};
         hooks.atYield[1] = [&] {
-            fixture.screen.click(search::Form1::kSearch);
-            fixture.screen.click(search::Form1::kSave);
-            fixture.screen.click(search::Form1::kGotoMainScreen);
+            fixture.screen.click(search::screen::Form1::kSearch);
+            fixture.screen.click(search::screen::Form1::kSave);
+            fixture.screen.click(search::screen::Form1::kGotoMainScreen);
         };
         fixture.screen.search(QStringLiteral("verse"), false);
 
@@ -308,12 +308,12 @@ private slots:
         QVERIFY(fixture.form.isVisible());
 
         // Idle again: every command is obeyed, and the main menu round trip keeps everything.
-        fixture.screen.click(search::Form1::kSave);
+        fixture.screen.click(search::screen::Form1::kSave);
         QCOMPARE(hooks.saveRequests.size(), 1);
         QCOMPARE(testsupport::readFile(fixture.folder() + u"/saved.txt"),
                  (allNumbered(250) + QStringLiteral("\r\n")).toLatin1());
         fixture.screen.option("optCaseS")->click();
-        fixture.screen.click(search::Form1::kGotoMainScreen);
+        fixture.screen.click(search::screen::Form1::kGotoMainScreen);
         QVERIFY(!fixture.form.isVisible());
         QCOMPARE(fixture.mainScreenShown, 1);
         fixture.form.showScreen();
@@ -332,7 +332,7 @@ private slots:
             platform::endProgram();
         });
         const testsupport::ChildResult seen = testsupport::runInChild(hooks, [&] {
-            hooks.atYield[1] = [&] { fixture.screen.click(search::Form1::kExit); };
+            hooks.atYield[1] = [&] { fixture.screen.click(search::screen::Form1::kExit); };
             fixture.screen.search(QStringLiteral("verse"), false);
             hooks.notes << QStringLiteral("the search went on");
         });
@@ -358,7 +358,7 @@ private slots:
 
         // The next search takes what the controls show now: verses 2, 20-29 and 200-250.
         hooks.boxes.clear();
-        fixture.screen.click(search::Form1::kSearch);
+        fixture.screen.click(search::screen::Form1::kSearch);
         QCOMPARE(hooks.boxes, QList{closing(found("number 2", 62, Module1::SuratNames[1]))});
     }
 
@@ -397,7 +397,7 @@ private slots:
             resultsAtBox = fixture.screen.results()->text();
             progressShown = fixture.screen.progress()->value();
         };
-        fixture.screen.click(search::Form1::kSearch);
+        fixture.screen.click(search::screen::Form1::kSearch);
 
         QCOMPARE(hooks.boxes, QList{kUnexpected});
         QCOMPARE(resultsAtBox, QString());
@@ -416,7 +416,7 @@ private slots:
         fixture.useDatabase(database);
         hooks.boxes.clear();
         hooks.onBox = nullptr;
-        fixture.screen.click(search::Form1::kSearch);
+        fixture.screen.click(search::screen::Form1::kSearch);
         QCOMPARE(hooks.boxes, QList{closing(found("verse", 250))});
     }
 
@@ -441,8 +441,8 @@ private slots:
         fixture.screen.search(term, caseSensitive);
         QCOMPARE(hooks.boxes, QList{closing(found(term, 400))});
 
-        platform::RichTextBox* box = fixture.screen.results();
-        const QBrush mark = search::SearchHighlighter::hitFormat().background();
+        platform::widgets::RichTextBox* box = fixture.screen.results();
+        const QBrush mark = search::screen::SearchHighlighter::hitFormat().background();
         const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
         QScrollBar* bar = box->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);

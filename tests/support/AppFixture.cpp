@@ -3,8 +3,8 @@
 
 #include "Fixture.h"
 #include "app/Form3.h"
-#include "reader/Form2.h"
-#include "search/Form1.h"
+#include "reader/screen/Form2.h"
+#include "search/screen/Form1.h"
 
 #include <QApplication>
 #include <QWidget>

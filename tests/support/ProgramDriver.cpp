@@ -4,10 +4,10 @@
 #include "BoxText.h"
 #include "Controls.h"
 #include "app/Form3.h"
-#include "platform/ProgressBar.h"
-#include "platform/RichTextBox.h"
-#include "reader/Form2.h"
-#include "search/Form1.h"
+#include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/RichTextBox.h"
+#include "reader/screen/Form2.h"
+#include "search/screen/Form1.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -69,9 +69,9 @@ void ProgramDriver::goTo(QWidget* screen) {
         return;
     }
     if (current_ == app.program.searchScreen()) {
-        searchScreen().click(search::Form1::kGotoMainScreen);
+        searchScreen().click(search::screen::Form1::kGotoMainScreen);
     } else if (current_ == app.program.readerScreen()) {
-        readerScreen().click(reader::Form2::kGotoMainScreen);
+        readerScreen().click(reader::screen::Form2::kGotoMainScreen);
     }
     testsupport::clickCommand(*app.program.mainMenu(), screen == app.program.searchScreen()
                                                            ? app::Form3::kSearch
@@ -122,9 +122,9 @@ Outcome ProgramDriver::save(const QString& answer) {
     return run(screen, [&] {
         app.hooks.saveAnswers = {answer};
         if (screen == app.program.searchScreen()) {
-            searchScreen().click(search::Form1::kSave);
+            searchScreen().click(search::screen::Form1::kSave);
         } else {
-            readerScreen().click(reader::Form2::kSave);
+            readerScreen().click(reader::screen::Form2::kSave);
         }
     });
 }

@@ -4,7 +4,7 @@
 #include "DatabaseFixture.h"
 #include "ReaderScreenDriver.h"
 #include "platform/PrivateFolder.h"
-#include "reader/Form2.h"
+#include "reader/screen/Form2.h"
 
 #include <QByteArray>
 
@@ -24,7 +24,7 @@ public:
     int quitRuns = 0;
     // The screen's saves here make new files, which need no backup.
     const platform::PrivateFolder noBackups;
-    reader::Form2 form;
+    reader::screen::Form2 form;
     ReaderScreenDriver screen{form};
 };
 

@@ -2,8 +2,8 @@
 #include "ReaderScreenDriver.h"
 
 #include "Controls.h"
-#include "platform/RichTextBox.h"
-#include "reader/Form2.h"
+#include "platform/widgets/RichTextBox.h"
+#include "reader/screen/Form2.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -28,8 +28,8 @@ QLabel* ReaderScreenDriver::status() const {
     return control<QLabel>(screen_, QStringLiteral("lblSuratDescription"));
 }
 
-platform::RichTextBox* ReaderScreenDriver::results() const {
-    return control<platform::RichTextBox>(screen_, QStringLiteral("txtResults"));
+platform::widgets::RichTextBox* ReaderScreenDriver::results() const {
+    return control<platform::widgets::RichTextBox>(screen_, QStringLiteral("txtResults"));
 }
 
 void ReaderScreenDriver::click(int index) const {
@@ -54,13 +54,13 @@ void ReaderScreenDriver::setAyatNo(const QString& text) const {
 
 void ReaderScreenDriver::showSurat(int n) const {
     selectSurat(n);
-    click(reader::Form2::kViewSurat);
+    click(reader::screen::Form2::kViewSurat);
 }
 
 void ReaderScreenDriver::showAyat(int surat, const QString& ayat) const {
     setAyatNo(ayat);
     chooseAyatSurat(surat);
-    click(reader::Form2::kViewAyat);
+    click(reader::screen::Form2::kViewAyat);
 }
 
 }  // namespace testsupport

@@ -8,11 +8,11 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 
-namespace platform {
+namespace platform::widgets {
 class RichTextBox;
 }
 
-namespace reader {
+namespace reader::screen {
 class Form2;
 }
 
@@ -21,16 +21,16 @@ namespace testsupport {
 // Works a reader screen it does not own the way a user works it, each control found by its name.
 class ReaderScreenDriver {
 public:
-    explicit ReaderScreenDriver(reader::Form2& screen) : screen_(screen) {}
+    explicit ReaderScreenDriver(reader::screen::Form2& screen) : screen_(screen) {}
 
     [[nodiscard]] QListWidget* suratList() const;
     [[nodiscard]] QComboBox* suratList1() const;
     [[nodiscard]] QLineEdit* ayatNo() const;
     // The status label above the results.
     [[nodiscard]] QLabel* status() const;
-    [[nodiscard]] platform::RichTextBox* results() const;
+    [[nodiscard]] platform::widgets::RichTextBox* results() const;
 
-    // A left click on command index (reader::Form2::kViewSurat and the others).
+    // A left click on command index (reader::screen::Form2::kViewSurat and the others).
     void click(int index) const;
     // Selects surat n in the surat list (0: nothing selected).
     void selectSurat(int n) const;
@@ -43,7 +43,7 @@ public:
     void showAyat(int surat, const QString& ayat) const;
 
 private:
-    reader::Form2& screen_;
+    reader::screen::Form2& screen_;
 };
 
 }  // namespace testsupport

@@ -2,9 +2,9 @@
 #include "SearchScreenDriver.h"
 
 #include "Controls.h"
-#include "platform/ProgressBar.h"
-#include "platform/RichTextBox.h"
-#include "search/Form1.h"
+#include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/RichTextBox.h"
+#include "search/screen/Form1.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,12 +27,12 @@ QComboBox* SearchScreenDriver::suratList() const {
     return control<QComboBox>(screen_, QStringLiteral("SuratList"));
 }
 
-platform::RichTextBox* SearchScreenDriver::results() const {
-    return control<platform::RichTextBox>(screen_, QStringLiteral("txtResults"));
+platform::widgets::RichTextBox* SearchScreenDriver::results() const {
+    return control<platform::widgets::RichTextBox>(screen_, QStringLiteral("txtResults"));
 }
 
-platform::ProgressBar* SearchScreenDriver::progress() const {
-    return control<platform::ProgressBar>(screen_, QStringLiteral("ProgressBar"));
+platform::widgets::ProgressBar* SearchScreenDriver::progress() const {
+    return control<platform::widgets::ProgressBar>(screen_, QStringLiteral("ProgressBar"));
 }
 
 ui::LabelButton* SearchScreenDriver::button(int index) const {
@@ -62,7 +62,7 @@ void SearchScreenDriver::setQuery(const QString& text, bool caseSensitive, int s
 
 void SearchScreenDriver::search(const QString& text, bool caseSensitive, int surat) const {
     setQuery(text, caseSensitive, surat);
-    click(search::Form1::kSearch);
+    click(search::screen::Form1::kSearch);
 }
 
 }  // namespace testsupport

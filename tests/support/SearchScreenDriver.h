@@ -7,12 +7,12 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
-namespace platform {
+namespace platform::widgets {
 class ProgressBar;
 class RichTextBox;
-}  // namespace platform
+}  // namespace platform::widgets
 
-namespace search {
+namespace search::screen {
 class Form1;
 }
 
@@ -25,16 +25,16 @@ namespace testsupport {
 // Works a search screen it does not own the way a user works it, each control found by its name.
 class SearchScreenDriver {
 public:
-    explicit SearchScreenDriver(search::Form1& screen) : screen_(screen) {}
+    explicit SearchScreenDriver(search::screen::Form1& screen) : screen_(screen) {}
 
     [[nodiscard]] QLineEdit* searchText() const;
     [[nodiscard]] QRadioButton* option(const char* name) const;
     [[nodiscard]] QComboBox* suratList() const;
-    [[nodiscard]] platform::RichTextBox* results() const;
-    [[nodiscard]] platform::ProgressBar* progress() const;
+    [[nodiscard]] platform::widgets::RichTextBox* results() const;
+    [[nodiscard]] platform::widgets::ProgressBar* progress() const;
     [[nodiscard]] ui::LabelButton* button(int index) const;
 
-    // A left click on command index (search::Form1::kSearch and the others).
+    // A left click on command index (search::screen::Form1::kSearch and the others).
     void click(int index) const;
     // Replaces the search text: typed when it is ASCII, which is all key clicks carry, else pasted.
     void enterText(const QString& text) const;
@@ -44,7 +44,7 @@ public:
     void search(const QString& text, bool caseSensitive, int surat = 0) const;
 
 private:
-    search::Form1& screen_;
+    search::screen::Form1& screen_;
 };
 
 }  // namespace testsupport

@@ -4,7 +4,7 @@
 #include "DatabaseFixture.h"
 #include "SearchScreenDriver.h"
 #include "platform/PrivateFolder.h"
-#include "search/Form1.h"
+#include "search/screen/Form1.h"
 
 #include <QByteArray>
 
@@ -22,7 +22,7 @@ public:
     int mainScreenShown = 0;
     // The screen's saves here make new files, which need no backup.
     const platform::PrivateFolder noBackups;
-    search::Form1 form;
+    search::screen::Form1 form;
     SearchScreenDriver screen{form};
 };
 

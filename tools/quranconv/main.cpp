@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         try {
             // The user's private folder, opened (and made) only should the old database have to be
             // written over in place: a build that makes a new one touches nothing of the user's.
-            platform::writeFileAtomically(
+            save::writeFileAtomically(
                 arguments[2], database, []() -> const platform::PrivateFolder& {
                     static const platform::PrivateFolder user = platform::PrivateFolder::ofUser();
                     return user;

@@ -7,8 +7,8 @@
 #include "SearchScreenDriver.h"
 #include "app/Form3.h"
 #include "app/Program.h"
-#include "reader/Form2.h"
-#include "search/Form1.h"
+#include "reader/screen/Form2.h"
+#include "search/screen/Form1.h"
 #include "ui/LabelButton.h"
 
 #include <QApplication>
@@ -50,10 +50,10 @@ int main(int argc, char* argv[]) {
 
     testsupport::clickCommand(*menu, app::Form3::kSearch);
     search.enterText(QStringLiteral("mercy"));
-    search.click(search::Form1::kSearch);
+    search.click(search::screen::Form1::kSearch);
     ok = save(program.searchScreen(), out.filePath(QStringLiteral("search-screen.png"))) && ok;
 
-    search.click(search::Form1::kGotoMainScreen);
+    search.click(search::screen::Form1::kGotoMainScreen);
     testsupport::clickCommand(*menu, app::Form3::kView);
     reader.showSurat(1);
     ok = save(program.readerScreen(), out.filePath(QStringLiteral("reader-screen.png"))) && ok;

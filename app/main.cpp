@@ -1,8 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-#include "CommandLine.h"
-#include "platform/StandardDescriptors.h"
-
-int main(int argc, char* argv[]) {
-    platform::fillStandardDescriptors();
-    return app::runCommandLine(argc, argv);
-}

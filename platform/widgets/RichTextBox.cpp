@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RichTextBox.h"
+
+namespace platform::widgets {
+
+namespace {
+
+// The text edit lays out a whole paragraph at once: a record of megabytes without a line break
+// would take seconds and gigabytes to show. Longer paragraphs are shown broken at a space (or, in
+// a run without spaces, anywhere) into pieces of at most this length; text() is not touched.
+constexpr qsizetype kLongestShownParagraph = 8192;
+
+QString shownText(QStringView text) {
+    // Written through a pointer: QString::append(QChar) is a call per character, several times the
+    // cost of the scan that found the text.
+    QString shown(text.size() + text.size() / kLongestShownParagraph + 1, Qt::Uninitialized);
+    QChar* const begin = shown.data();
+    QChar* out = begin;
+    qsizetype paragraph = 0;  // where the current paragraph starts in shown
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar c = text[i];
+        if (c == u'\r') {
+            c = u'\n';
+            if (i + 1 < text.size() && text[i + 1] == u'\n') {
+                ++i;
+            }
+        }
+        const qsizetype length = out - begin;
+        if (c != u'\n' && length - paragraph >= kLongestShownParagraph) {
+            const qsizetype space =
+                QStringView(begin + paragraph, length - paragraph).lastIndexOf(u' ');
+            if (space > 0) {
+                begin[paragraph + space] = u'\n';
+                paragraph += space + 1;
+            } else {
+                *out++ = u'\n';
+                paragraph = out - begin;
+            }
+        }
+        *out++ = c;
+        if (c == u'\n') {
+            paragraph = out - begin;
+        }
+    }
+    shown.truncate(out - begin);
+    return shown;
+}
+
+// Taking in a paragraph costs the document a few microseconds, and more the more it holds: a
+// large text goes in by parts, the first at once (more than any screen shows), each of the others
+// (a few milliseconds' work) whenever events next run.
+constexpr qsizetype kFirstPartLength = 32 * 1024;
+constexpr qsizetype kPartLength = 256 * 1024;
+
+bool isBreak(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
+// Where the part of text from start ends: just before a line break, CR LF kept together. Every
+// paragraph in the document is then whole, and each part is shown as it would be within the
+// whole text.
+qsizetype partEnd(const QString& text, qsizetype start, qsizetype length) {
+    qsizetype end = start + length;
+    if (end >= text.size()) {
+        return text.size();
+    }
+    while (end < text.size() && !isBreak(text[end])) {
+        ++end;
+    }
+    if (end < text.size() && text[end] == u'\n' && text[end - 1] == u'\r') {
+        --end;
+    }
+    return end;
+}
+
+}  // namespace
+
+RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setWordWrapMode(QTextOption::WordWrap);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTabChangesFocus(true);
+    setUndoRedoEnabled(false);
+    filling_.setSingleShot(true);
+    filling_.setInterval(0);
+    connect(&filling_, &QTimer::timeout, this, &RichTextBox::appendNextPart);
+}
+
+void RichTextBox::setText(const QString& text) {
+    text_ = text;
+    // The document keeps paragraphs, not line-break characters: show CR LF, CR and LF each as one
+    // break, while text() still answers with the exact characters.
+    filling_.stop();
+    shownUpTo_ = partEnd(text_, 0, kFirstPartLength);
+    setPlainText(shownText(QStringView(text_).first(shownUpTo_)));
+    continueFilling();
+    emit textSet();
+}
+
+void RichTextBox::appendNextPart() {
+    const qsizetype end = partEnd(text_, shownUpTo_, kPartLength);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(shownText(QStringView(text_).sliced(shownUpTo_, end - shownUpTo_)));
+    shownUpTo_ = end;
+    continueFilling();
+}
+
+void RichTextBox::continueFilling() {
+    if (shownUpTo_ < text_.size()) {
+        filling_.start();
+    }
+}
+
+}  // namespace platform::widgets
