@@ -37,6 +37,10 @@ function(mirvane_define_qt_core)
     target_link_libraries(mirvane_qt_core INTERFACE $<LINK_ONLY:Qt6::Core>)
 endfunction()
 
+# The global properties mirvane_core_libraries and mirvane_widget_libraries list the libraries of
+# each kind; mirvane_core_executables lists the programs, tests among them, that must load Qt Core
+# alone (each linked with --no-as-needed, so that what it links is what it loads).
+
 # mirvane_library(<name> CORE|WIDGETS SOURCES <files...> [LINKS <libraries...>])
 # A static library of the current folder's sources. CORE: it needs Qt Core alone. WIDGETS: it
 # needs Qt Widgets.
