@@ -2,6 +2,7 @@
 #include "Form3.h"
 
 #include "MakerCredits.h"
+#include "data/Database.h"
 #include "data/Module1.h"
 #include "platform/Hooks.h"
 #include "platform/Text.h"
@@ -178,11 +179,10 @@ void Form3::buildCommands() {
     }
 }
 
-Form3::Start Form3::load(const Startup& startup) {
+Form3::Start Form3::load(const data::Database& database, const Startup& startup) {
     lblDescription->setText(kCrLf +
                             u" Move your cursor on any of the menu items to show its description.");
-    Module1::SetDatabasePath(platform::hooks().applicationFolder());
-    if (!Module1::DatabasePresent()) {
+    if (!database.present()) {
         return refuse(Start::DatabaseMissing, u"Sorry ! The Quran database is missing." + kCrLf +
                                                   u"Please re-download this product from " +
                                                   credits::kCompanyWeb);

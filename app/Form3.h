@@ -7,6 +7,10 @@
 
 class QLabel;
 
+namespace data {
+class Database;
+}
+
 namespace app {
 
 // The main menu and start-up screen: four commands, a box describing the command under the
@@ -30,7 +34,8 @@ public:
     enum class Start { Started, DatabaseMissing, AnotherCopyRunning };
     // The start-up sequence. When it refuses to go on, it returns why once the user has dismissed
     // the refusal: the program is then to end.
-    [[nodiscard]] Start load(const Startup& startup);
+    // The presence test looks for database.
+    [[nodiscard]] Start load(const data::Database& database, const Startup& startup);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

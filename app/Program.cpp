@@ -3,7 +3,7 @@
 
 #include "Form3.h"
 #include "MakerCredits.h"
-#include "data/Module1.h"
+#include "platform/ErrorLine.h"
 #include "platform/ExecutableFolder.h"
 #include "platform/Hooks.h"
 #include "platform/Text.h"
@@ -18,7 +18,8 @@ constexpr int kRefused = 1;
 
 }  // namespace
 
-Program::Program(platform::Hooks& hooks) : previousHooks_(platform::setHooks(&hooks)) {}
+Program::Program(platform::Hooks& hooks, std::optional<data::Database> database)
+    : previousHooks_(platform::setHooks(&hooks)), database_(std::move(database)) {}
 
 Program::~Program() {
     unloadScreens();
@@ -27,26 +28,30 @@ Program::~Program() {
 
 void Program::start() {
     // Without its own folder the program knows no database: a missing one, told in one line.
-    if (platform::hooks().applicationFolder().isEmpty()) {
-        platform::endProgram(kRefused, u"mirvane: " + platform::executableFolderUnknown());
+    if (!database_) {
+        platform::endProgram(kRefused, platform::errorLine(platform::executableFolderUnknown()));
     }
     form3_ = std::make_unique<Form3>([this] { form1_->showScreen(); },
                                      [this] { form2_->showScreen(); }, [this] { QuitProgram(); });
-    const Form3::Start start = form3_->load({
-        // The private folder is first opened (and made) here, after the presence test: a program
-        // that finds no database writes nothing.
-        .anotherCopyRunning =
-            [this] { return instanceLock_.heldByAnother(platform::hooks().privateFolder()); },
-        .loadOtherScreens = [this] { loadOtherScreens(); },
-    });
+    const Form3::Start start = form3_->load(
+        *database_,
+        {
+            // The private folder is first opened (and made) here, after the presence test: a
+            // program
+            // that finds no database writes nothing.
+            .anotherCopyRunning =
+                [this] { return instanceLock_.heldByAnother(platform::hooks().privateFolder()); },
+            .loadOtherScreens = [this] { loadOtherScreens(); },
+        });
     if (start != Form3::Start::Started) {
         form3_.reset();
         // The box is gone once dismissed; a launcher or a script learns from the status and the
         // line what went wrong and where the database was looked for.
-        platform::endProgram(kRefused, start == Form3::Start::DatabaseMissing
-                                           ? u"mirvane: " + Module1::DatabaseMissing()
-                                           : QStringLiteral("mirvane: another copy of the program "
-                                                            "is already running"));
+        platform::endProgram(kRefused,
+                             platform::errorLine(start == Form3::Start::DatabaseMissing
+                                                     ? database_->missing()
+                                                     : QStringLiteral("another copy of the program "
+                                                                      "is already running")));
     }
     form3_->showScreen();
 }
@@ -54,11 +59,11 @@ void Program::start() {
 void Program::loadOtherScreens() {
     // The lock's folder keeps the saves' backups too.
     const platform::PrivateFolder& backups = platform::hooks().privateFolder();
-    form1_ = std::make_unique<search::screen::Form1>([this] { showMainMenu(); },
-                                                     [this] { QuitProgram(); }, backups);
+    form1_ = std::make_unique<search::screen::Form1>(
+        *database_, [this] { showMainMenu(); }, [this] { QuitProgram(); }, backups);
     form1_->load();
-    form2_ = std::make_unique<reader::screen::Form2>([this] { showMainMenu(); },
-                                                     [this] { QuitProgram(); }, backups);
+    form2_ = std::make_unique<reader::screen::Form2>(
+        *database_, [this] { showMainMenu(); }, [this] { QuitProgram(); }, backups);
     form2_->load();
 }
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/Database.h"
 #include "platform/InstanceLock.h"
 
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 class Hooks;
@@ -27,8 +29,9 @@ class Form3;
 // hooks it is given, so a test or a tool can run the whole program.
 class Program {
 public:
-    // The hooks (not owned) are the platform's for as long as the program lives.
-    explicit Program(platform::Hooks& hooks);
+    // The hooks (not owned) are the platform's for as long as the program lives. database is the
+    // one every screen reads, chosen by the caller; none when the program's own folder is unknown.
+    Program(platform::Hooks& hooks, std::optional<data::Database> database);
     // Unloads whichever screens are loaded, as the end of the program does.
     ~Program();
     Q_DISABLE_COPY_MOVE(Program)
@@ -52,6 +55,7 @@ private:
     void unloadScreens();
 
     platform::Hooks* previousHooks_;
+    std::optional<data::Database> database_;
     platform::InstanceLock instanceLock_;
     std::unique_ptr<Form3> form3_;
     std::unique_ptr<search::screen::Form1> form1_;

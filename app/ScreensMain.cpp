@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's screens, started by the command with no arguments.
 #include "Program.h"
+#include "data/Database.h"
 #include "platform/StandardDescriptors.h"
 #include "platform/widgets/Display.h"
 #include "platform/widgets/QtHooks.h"
@@ -15,7 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("example.mirvane.Mirvane"));
     QApplication::setWindowIcon(ui::look::windowIcon());
     platform::widgets::QtHooks hooks;  // the real dialogs and beep
-    app::Program program(hooks);
+    app::Program program(hooks, data::Database::besideProgram(hooks.applicationFolder()));
     program.start();
     return QApplication::exec();
 }

@@ -5,9 +5,11 @@
 #include "HeadlessRequest.h"
 #include "VersePrinter.h"
 #include "VerseReference.h"
+#include "data/Database.h"
 #include "platform/DisplayName.h"
 #include "platform/ExecutableFolder.h"
 #include "platform/Hooks.h"
+#include "platform/Text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -84,41 +86,51 @@ bool colourWanted(const QString& when) {
            qEnvironmentVariableIsEmpty("NO_COLOR");
 }
 
-int runHeadless(const QCommandLineParser& parser, const Options& options) {
-    const bool searching = parser.isSet(options.search);
-    if (searching == parser.isSet(options.show)) {
-        return badArgument(QStringLiteral("give either --search or --show"));
+// The database beside the program, once the presence test has found it; none after telling why
+// not.
+std::optional<data::Database> foundDatabase() {
+    const std::optional<data::Database> database =
+        data::Database::besideProgram(platform::hooks().applicationFolder());
+    if (!database) {
+        console::tell(platform::executableFolderUnknown());
+    } else if (!database->present()) {
+        console::tell(database->missing());
+        return std::nullopt;
     }
-    const int formats = int(parser.isSet(options.count)) + int(parser.isSet(options.json)) +
-                        int(parser.isSet(options.asSaved));
-    if (formats > 1) {
-        return badArgument(QStringLiteral("--as-saved, --count and --json exclude one another"));
+    return database;
+}
+
+int runSearch(const QCommandLineParser& parser, const Options& options, VersePrinter::Format format,
+              bool colour) {
+    HeadlessRequest::Search request{
+        {parser.value(options.search),
+         parser.isSet(options.caseSensitive) ? platform::text::Compare::Binary
+                                             : platform::text::Compare::Text,
+         parser.isSet(options.word) ? platform::text::SubstringFinder::Extent::WholeWord
+                                    : platform::text::SubstringFinder::Extent::Anywhere},
+        0};
+    if (parser.isSet(options.word) && format == VersePrinter::Format::AsSaved) {
+        return badArgument(QStringLiteral(
+            "--as-saved prints what a screen saves, and the screens have no --word"));
     }
-    const QString when = parser.value(options.color);
-    if (when != u"auto" && when != u"always" && when != u"never") {
-        return badArgument(u"--color takes auto, always or never, not " + console::quoted(when));
+    if (parser.isSet(options.surat) &&
+        (request.surat = VerseReference::suratNumber(parser.value(options.surat))) == 0) {
+        return badArgument(u"--surat takes a surat's number, 1 to 114, or its name, not " +
+                           console::quoted(parser.value(options.surat)));
     }
-    const VersePrinter::Format format = parser.isSet(options.count)  ? VersePrinter::Format::Count
-                                        : parser.isSet(options.json) ? VersePrinter::Format::Json
-                                        : parser.isSet(options.asSaved)
-                                            ? VersePrinter::Format::AsSaved
-                                            : VersePrinter::Format::Lines;
-    VersePrinter printer(format, colourWanted(when));
-    if (searching) {
-        HeadlessRequest::Search request{parser.value(options.search),
-                                        parser.isSet(options.caseSensitive),
-                                        parser.isSet(options.word), 0};
-        if (request.wholeWords && format == VersePrinter::Format::AsSaved) {
-            return badArgument(QStringLiteral(
-                "--as-saved prints what a screen saves, and the screens have no --word"));
-        }
-        if (parser.isSet(options.surat) &&
-            (request.surat = VerseReference::suratNumber(parser.value(options.surat))) == 0) {
-            return badArgument(u"--surat takes a surat's number, 1 to 114, or its name, not " +
-                               console::quoted(parser.value(options.surat)));
-        }
-        return HeadlessRequest::search(request, printer);
+    if (platform::text::trim(request.query.text).isEmpty()) {
+        return badArgument(QStringLiteral("the text to search is empty"));
     }
+    const std::optional<data::Database> database = foundDatabase();
+    if (!database) {
+        return HeadlessRequest::kFailed;
+    }
+    VersePrinter printer(format, database->encoding(), colour);
+    return HeadlessRequest::search(*database, request, printer);
+}
+
+int runShow(const QCommandLineParser& parser, const Options& options, VersePrinter::Format format,
+            bool colour) {
     if (parser.isSet(options.surat) || parser.isSet(options.caseSensitive) ||
         parser.isSet(options.word)) {
         return badArgument(QStringLiteral("--surat, --case-sensitive and --word go with --search"));
@@ -139,7 +151,35 @@ int runHeadless(const QCommandLineParser& parser, const Options& options) {
         return badArgument(QStringLiteral(
             "--as-saved prints what the reader screen saves: one surat or one ayat"));
     }
-    return HeadlessRequest::show(references, printer);
+    const std::optional<data::Database> database = foundDatabase();
+    if (!database) {
+        return HeadlessRequest::kFailed;
+    }
+    VersePrinter printer(format, database->encoding(), colour);
+    return HeadlessRequest::show(*database, references, printer);
+}
+
+int runHeadless(const QCommandLineParser& parser, const Options& options) {
+    const bool searching = parser.isSet(options.search);
+    if (searching == parser.isSet(options.show)) {
+        return badArgument(QStringLiteral("give either --search or --show"));
+    }
+    const int formats = int(parser.isSet(options.count)) + int(parser.isSet(options.json)) +
+                        int(parser.isSet(options.asSaved));
+    if (formats > 1) {
+        return badArgument(QStringLiteral("--as-saved, --count and --json exclude one another"));
+    }
+    const QString when = parser.value(options.color);
+    if (when != u"auto" && when != u"always" && when != u"never") {
+        return badArgument(u"--color takes auto, always or never, not " + console::quoted(when));
+    }
+    const VersePrinter::Format format = parser.isSet(options.count)  ? VersePrinter::Format::Count
+                                        : parser.isSet(options.json) ? VersePrinter::Format::Json
+                                        : parser.isSet(options.asSaved)
+                                            ? VersePrinter::Format::AsSaved
+                                            : VersePrinter::Format::Lines;
+    return searching ? runSearch(parser, options, format, colourWanted(when))
+                     : runShow(parser, options, format, colourWanted(when));
 }
 
 // Qt ends the process when it cannot reach a display; say so plainly instead. A platform named

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Console.h"
 
+#include "platform/ErrorLine.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,7 +10,7 @@
 namespace cli::console {
 
 void tell(const QString& line) {
-    const QByteArray bytes = (u"mirvane: " + line + u'\n').toUtf8();
+    const QByteArray bytes = (platform::errorLine(line) + u'\n').toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
 }
 

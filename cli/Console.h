@@ -8,7 +8,7 @@
 // What the command line says and prints, on its standard error and output.
 namespace cli::console {
 
-// One line on standard error: "mirvane: ", the line and LF.
+// One line on standard error: the line as platform::errorLine gives it, and LF.
 void tell(const QString& line);
 // A value the user gave, between double quotes, with control and format characters (and the
 // quote and backslash themselves) escaped, so that it cannot act on the terminal.

@@ -4,8 +4,6 @@
 #include "Console.h"
 #include "data/Module1.h"
 #include "data/RecordScan.h"
-#include "platform/ExecutableFolder.h"
-#include "platform/Hooks.h"
 #include "platform/Text.h"
 #include "reader/AyatLookup.h"
 #include "reader/SuratReader.h"
@@ -18,26 +16,15 @@ namespace cli {
 
 namespace {
 
-using platform::text::SubstringFinder;
-
-// Finds the database and the catalogue as start-up does, runs the scans, and prints what they
-// gave the printer; nothing given is nothing found.
-HeadlessRequest::Status run(VersePrinter& printer, const std::function<void()>& scans) {
-    const QString folder = platform::hooks().applicationFolder();
-    if (folder.isEmpty()) {
-        console::tell(platform::executableFolderUnknown());
-        return HeadlessRequest::kFailed;
-    }
-    Module1::SetDatabasePath(folder);
-    if (!Module1::DatabasePresent()) {
-        console::tell(Module1::DatabaseMissing());
-        return HeadlessRequest::kFailed;
-    }
+// Fills the catalogue as start-up does, runs the scans, and prints what they gave the printer;
+// nothing given is nothing found.
+HeadlessRequest::Status run(const data::Database& database, VersePrinter& printer,
+                            const std::function<void()>& scans) {
     Module1::FillSuratNames();
     try {
         scans();
     } catch (const std::exception& error) {
-        console::tell(u"the database " + Module1::DatabasePath + u" cannot be read (" +
+        console::tell(u"the database " + database.path() + u" cannot be read (" +
                       QString::fromUtf8(error.what()) + u')');
         return HeadlessRequest::kFailed;
     }
@@ -74,13 +61,13 @@ reader::AyatLookup lookupOf(int surat, int ayat) {
 }
 
 // The records of one surat's block, in file order.
-QList<QString> suratRecords(int surat) {
+QList<QString> suratRecords(const data::Database& database, int surat) {
     reader::SuratReader reader(Module1::GetSuratCode(entryOf(surat)));
     QList<QString> records;
     auto step = keeping(
         reader, [&] { return reader.ayatCount(); },
         [&](const QString& record) { records.append(record); });
-    data::ScanRecords(Module1::DatabasePath, step);
+    data::ScanRecords(database, step);
     return records;
 }
 
@@ -92,10 +79,10 @@ void tellMissing(int surat, qsizetype ayats, int first, int last) {
                                                   u" to " + QString::number(last))));
 }
 
-void showSurat(int surat, VersePrinter& printer) {
+void showSurat(const data::Database& database, int surat, VersePrinter& printer) {
     if (printer.format() == VersePrinter::Format::AsSaved) {
         reader::SuratReader reader(Module1::GetSuratCode(entryOf(surat)));
-        data::ScanRecords(Module1::DatabasePath, reader);
+        data::ScanRecords(database, reader);
         if (reader.ayatCount() > 0) {
             printer.addSaved(reader.displayText());
         } else {
@@ -103,7 +90,7 @@ void showSurat(int surat, VersePrinter& printer) {
         }
         return;
     }
-    const QList<QString> records = suratRecords(surat);
+    const QList<QString> records = suratRecords(database, surat);
     if (records.isEmpty()) {
         console::tell(u"the database holds no ayat of surat " + QString::number(surat));
     }
@@ -114,13 +101,14 @@ void showSurat(int surat, VersePrinter& printer) {
 
 // One ayat is looked up in the whole file, as the reader screen looks it up; a run of them among
 // the records of their surat, read once.
-void showAyats(const VerseReference& reference, VersePrinter& printer) {
+void showAyats(const data::Database& database, const VerseReference& reference,
+               VersePrinter& printer) {
     const int surat = reference.surat;
     if (reference.firstAyat == reference.lastAyat) {
         reader::AyatLookup lookup = lookupOf(surat, reference.firstAyat);
-        data::ScanRecords(Module1::DatabasePath, lookup);
+        data::ScanRecords(database, lookup);
         if (!lookup.found()) {
-            tellMissing(surat, suratRecords(surat).size(), reference.firstAyat,
+            tellMissing(surat, suratRecords(database, surat).size(), reference.firstAyat,
                         reference.firstAyat);
         } else if (printer.format() == VersePrinter::Format::AsSaved) {
             printer.addSaved(lookup.record());
@@ -129,7 +117,7 @@ void showAyats(const VerseReference& reference, VersePrinter& printer) {
         }
         return;
     }
-    const QList<QString> records = suratRecords(surat);
+    const QList<QString> records = suratRecords(database, surat);
     int missingFrom = 0;
     for (int ayat = reference.firstAyat; ayat <= reference.lastAyat; ++ayat) {
         reader::AyatLookup lookup = lookupOf(surat, ayat);
@@ -155,42 +143,38 @@ void showAyats(const VerseReference& reference, VersePrinter& printer) {
 
 }  // namespace
 
-HeadlessRequest::Status HeadlessRequest::search(const Search& request, VersePrinter& printer) {
-    if (platform::text::trim(request.text).isEmpty()) {
-        console::tell(QStringLiteral("the text to search is empty"));
-        return kFailed;
-    }
-    return run(printer, [&] {
+HeadlessRequest::Status HeadlessRequest::search(const data::Database& database,
+                                                const Search& request, VersePrinter& printer) {
+    return run(database, printer, [&] {
         search::WordSearch search(
-            request.text,
-            request.caseSensitive ? platform::text::Compare::Binary : platform::text::Compare::Text,
-            request.surat == 0 ? std::nullopt
-                               : std::optional(Module1::SuratNames[std::size_t(request.surat)]),
-            request.wholeWords ? SubstringFinder::Extent::WholeWord
-                               : SubstringFinder::Extent::Anywhere);
+            request.query, request.surat == 0
+                               ? std::nullopt
+                               : std::optional(Module1::SuratNames[std::size_t(request.surat)]));
         const auto step = [&](const QString& record) { return search.step(record); };
         if (printer.format() == VersePrinter::Format::AsSaved) {
-            data::ScanRecords(Module1::DatabasePath, step);
+            data::ScanRecords(database, step);
             if (search.matchCount() > 0) {
                 printer.addSaved(search.resultText());
             }
             return;
         }
+        printer.mark(request.query);
         auto kept = keeping(
             step, [&] { return search.matchCount(); },
-            [&](const QString& record) { printer.add(record, &search.finder()); });
-        data::ScanRecords(Module1::DatabasePath, kept);
+            [&](const QString& record) { printer.add(record); });
+        data::ScanRecords(database, kept);
     });
 }
 
-HeadlessRequest::Status HeadlessRequest::show(const QList<VerseReference>& references,
+HeadlessRequest::Status HeadlessRequest::show(const data::Database& database,
+                                              const QList<VerseReference>& references,
                                               VersePrinter& printer) {
-    return run(printer, [&] {
+    return run(database, printer, [&] {
         for (const VerseReference& reference : references) {
             if (reference.wholeSurat()) {
-                showSurat(reference.surat, printer);
+                showSurat(database, reference.surat, printer);
             } else {
-                showAyats(reference, printer);
+                showAyats(database, reference, printer);
             }
         }
     });

@@ -3,6 +3,8 @@
 
 #include "VersePrinter.h"
 #include "VerseReference.h"
+#include "data/Database.h"
+#include "search/Query.h"
 
 #include <QList>
 #include <QString>
@@ -15,21 +17,21 @@ namespace cli {
 class HeadlessRequest {
 public:
     struct Search {
-        QString text;
-        bool caseSensitive = false;
-        bool wholeWords = false;
+        search::Query query;
         int surat = 0;  // 0: the whole text
     };
 
     // Exit statuses, as the command line promises them.
     enum Status { kFound = 0, kNothingFound = 1, kFailed = 2 };
 
-    // Runs with the database beside the program. Failures, and ayats asked for that the database
-    // does not hold, are told in one line each on standard error.
-    [[nodiscard]] static Status search(const Search& request, VersePrinter& printer);
+    // Runs over database, which the presence test has found. Failures, and ayats asked for that
+    // the database does not hold, are told in one line each on standard error.
+    [[nodiscard]] static Status search(const data::Database& database, const Search& request,
+                                       VersePrinter& printer);
     // The verses in the order asked. As saved, there must be one reference, a surat or one ayat,
     // as the reader screen shows them.
-    [[nodiscard]] static Status show(const QList<VerseReference>& references,
+    [[nodiscard]] static Status show(const data::Database& database,
+                                     const QList<VerseReference>& references,
                                      VersePrinter& printer);
 };
 

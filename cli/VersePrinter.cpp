@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VersePrinter.h"
 
+#include "data/VerseKey.h"
 #include "platform/PrintLine.h"
-#include "platform/SubstringFinder.h"
 
 #include <QList>
 
@@ -13,24 +13,6 @@ namespace {
 // grep's marks around a hit: bold red, and the rest of the line cleared to the same background.
 constexpr QStringView kHitStart = u"\x1b[01;31m\x1b[K";
 constexpr QStringView kHitEnd = u"\x1b[m\x1b[K";
-constexpr qsizetype kKeyLength = 7;
-
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-// A record that begins with a well-formed key SSS.AAA.
-bool hasKey(QStringView record) {
-    if (record.size() < kKeyLength || record[3] != u'.') {
-        return false;
-    }
-    for (const qsizetype i : {0, 1, 2, 4, 5, 6}) {
-        if (!isDigit(record[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 void appendJsonString(QString& out, QStringView text) {
     out += u'"';
@@ -73,10 +55,9 @@ void appendJsonString(QString& out, QStringView text) {
 QString jsonLine(QStringView record) {
     QString out = QStringLiteral("{\"surat\":");
     QStringView text = record;
-    if (hasKey(record)) {
-        out += QString::number(record.left(3).toInt()) + u",\"ayat\":" +
-               QString::number(record.sliced(4, 3).toInt());
-        text = record.sliced(kKeyLength);
+    if (const std::optional<data::VerseKey> key = data::VerseKey::read(record)) {
+        out += QString::number(key->surat) + u",\"ayat\":" + QString::number(key->ayat);
+        text = record.sliced(data::VerseKey::kLength);
         if (text.startsWith(u' ')) {
             text = text.sliced(1);
         }
@@ -90,20 +71,26 @@ QString jsonLine(QStringView record) {
 
 }  // namespace
 
-VersePrinter::VersePrinter(Format format, bool colour)
-    : format_(format), colour_(colour && format == Format::Lines) {}
+VersePrinter::VersePrinter(Format format, platform::Encoding encoding, bool colour)
+    : format_(format), encoding_(encoding), colour_(colour && format == Format::Lines) {}
 
-void VersePrinter::add(const QString& record, const platform::text::SubstringFinder* hits) {
+void VersePrinter::mark(const search::Query& query) {
+    if (colour_) {
+        marks_ = query.finder();
+    }
+}
+
+void VersePrinter::add(const QString& record) {
     ++verses_;
     switch (format_) {
         case Format::Lines:
-            appendLine(record, colour_ ? hits : nullptr);
+            appendLine(record);
             break;
         case Format::Json:
             out_ += jsonLine(record).toUtf8();
             break;
         case Format::AsSaved:
-            out_ += platform::printLine(record);
+            out_ += platform::printLine(record, encoding_);
             break;
         case Format::Count:
             break;
@@ -112,7 +99,7 @@ void VersePrinter::add(const QString& record, const platform::text::SubstringFin
 
 void VersePrinter::addSaved(const QString& resultText) {
     ++verses_;
-    out_ += platform::printLine(resultText);
+    out_ += platform::printLine(resultText, encoding_);
 }
 
 QByteArray VersePrinter::bytes() const {
@@ -122,16 +109,15 @@ QByteArray VersePrinter::bytes() const {
 // Each line break (CR LF, or a CR or LF alone) becomes one space; hits never overlap, taken from
 // the left as grep takes them. Written as UTF-8 straight into the output through a pointer: a
 // string and an encoding for every line cost more than the search.
-void VersePrinter::appendLine(const QString& record, const platform::text::SubstringFinder* hits) {
+void VersePrinter::appendLine(const QString& record) {
     QList<qsizetype> bounds;  // start, end, start, end...
-    const qsizetype length = hits == nullptr ? 0 : hits->what().size();
-    for (qsizetype from = 1; length > 0;) {
-        const qsizetype at = hits->position(record, from);
-        if (at == 0) {
+    for (qsizetype from = 0; marks_;) {
+        const std::optional<platform::text::SubstringFinder::Hit> hit = marks_->hit(record, from);
+        if (!hit || hit->length == 0) {
             break;
         }
-        bounds << at - 1 << at - 1 + length;
-        from = at + length;
+        bounds << hit->start << hit->start + hit->length;
+        from = hit->start + hit->length;
     }
     const qsizetype start = out_.size();
     // At most three bytes a character, the marks, and the LF.

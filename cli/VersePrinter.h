@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Encoding.h"
+#include "platform/SubstringFinder.h"
+#include "search/Query.h"
+
 #include <QByteArray>
 #include <QString>
 
-namespace platform::text {
-class SubstringFinder;
-}
+#include <optional>
 
 namespace cli {
 
@@ -20,12 +22,15 @@ public:
         Json,     // {"surat":S,"ayat":A,"text":"..."} and LF a verse, UTF-8
     };
 
-    // colour: mark the hits as grep does (lines only).
-    explicit VersePrinter(Format format, bool colour = false);
+    // encoding: the database's, in which a save writes (as saved only). colour: mark the hits as
+    // grep does (lines only).
+    VersePrinter(Format format, platform::Encoding encoding, bool colour = false);
 
     [[nodiscard]] Format format() const { return format_; }
-    // One verse record, exactly as read; hits, when given, finds what to mark in it.
-    void add(const QString& record, const platform::text::SubstringFinder* hits = nullptr);
+    // From now on, the hits of query are what a coloured line marks.
+    void mark(const search::Query& query);
+    // One verse record, exactly as read.
+    void add(const QString& record);
     // As saved: the text of the results box a screen would show.
     void addSaved(const QString& resultText);
 
@@ -33,10 +38,12 @@ public:
     [[nodiscard]] QByteArray bytes() const;
 
 private:
-    void appendLine(const QString& record, const platform::text::SubstringFinder* hits);
+    void appendLine(const QString& record);
 
     Format format_;
+    platform::Encoding encoding_;
     bool colour_;
+    std::optional<platform::text::SubstringFinder> marks_;
     qsizetype verses_ = 0;
     QByteArray out_;
 };

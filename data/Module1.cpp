@@ -5,24 +5,13 @@
 #include "platform/Text.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace Module1 {
 
 std::array<QString, 115> SuratNames;
-QString DatabasePath;
 
-void SetDatabasePath(const QString& applicationFolder) {
-    DatabasePath = applicationFolder + QDir::separator() + u"quran.txt";
-}
-
-bool DatabasePresent() {
-    const QFileInfo info(DatabasePath);
-    return info.isFile() && !info.isHidden();
-}
-
-QString DatabaseMissing() {
-    return u"the database " + DatabasePath + u" is missing";
+QString DatabasePath(const QString& programFolder) {
+    return programFolder + QDir::separator() + u"quran.txt";
 }
 
 void FillSuratNames() {

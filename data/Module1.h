@@ -5,21 +5,15 @@
 
 #include <array>
 
-// The program-wide catalogue and database path, and the surat-code helper.
+// The program-wide catalogue, the database's place and the surat-code helper.
 namespace Module1 {
 
 // Indices 1 to 114; element 0 is never used. Filled once at start-up.
 extern std::array<QString, 115> SuratNames;
-// The full path of quran.txt, set once at start-up.
-extern QString DatabasePath;
 
-// Sets DatabasePath to quran.txt in the application folder, always adding the separator.
-void SetDatabasePath(const QString& applicationFolder);
-// The presence test: an ordinary file stands at DatabasePath (not a folder, pipe, device or hidden
-// file).
-[[nodiscard]] bool DatabasePresent();
-// What the command line says when it is not: "the database <DatabasePath> is missing".
-[[nodiscard]] QString DatabaseMissing();
+// The full path of quran.txt in the program's folder, always adding the separator: where both
+// programs find their database (data::Database::besideProgram).
+[[nodiscard]] QString DatabasePath(const QString& programFolder);
 
 // Fills SuratNames(1..114) in ascending order from the catalogue.
 void FillSuratNames();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/Database.h"
 #include "platform/Hooks.h"
 #include "platform/InputFile.h"
 #include "platform/RuntimeError.h"
@@ -19,14 +20,14 @@ enum class Step { GoOn, Stop };
 // so that memory stays bounded whatever stands in the database's place.
 inline constexpr qsizetype kMaxRecordLength = 64 * 1024 * 1024;
 
-// The one reading rule of every request: open path under file number 1, read it one character at a
-// time, and hand each "#"-ended record (without its "#") to step, until step answers Stop or the
-// file ends. Characters after the last "#" form no record. Only the current record is held, and the
-// file is released on every way out, a failure included.
+// The one reading rule of every request: open the database under file number 1, read it one
+// character at a time as its encoding says, and hand each "#"-ended record (without its "#") to
+// step, until step answers Stop or the file ends. Characters after the last "#" form no record.
+// Only the current record is held, and the file is released on every way out, a failure included.
 template <typename StepFn>
 requires std::invocable<StepFn&, const QString&>
-void ScanRecords(const QString& path, StepFn&& step) {
-    platform::InputFile file(path);
+void ScanRecords(const Database& database, StepFn&& step) {
+    platform::InputFile file(database.path(), database.encoding());
     // The current record is written through a pointer into reserved room: appending one QChar at a
     // time is a call per character, several times the cost of reading it.
     QString record(1024, Qt::Uninitialized);

@@ -24,7 +24,7 @@ platform::CommonDialog* makeSaveDialog(QObject* parent) {
 }
 
 void SaveResults(const platform::widgets::RichTextBox& results, platform::CommonDialog& dialog,
-                 const platform::PrivateFolder& backups) {
+                 platform::Encoding encoding, const platform::PrivateFolder& backups) {
     if (platform::text::trim(results.text()).isEmpty()) {
         platform::hooks().messageBox(
             QStringLiteral("There is nothing in the results box to save !"), Icon::Information,
@@ -44,7 +44,7 @@ void SaveResults(const platform::widgets::RichTextBox& results, platform::Common
     // database open never makes a save fail; and a failure is told, never taken for success.
     QString failure;
     try {
-        save::printLineToFile(path, results.text(),
+        save::printLineToFile(path, results.text(), encoding,
                               [&]() -> const platform::PrivateFolder& { return backups; });
     } catch (const platform::RuntimeError& error) {
         failure = error.reason();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Encoding.h"
+
 class QObject;
 
 namespace platform {
@@ -16,10 +18,10 @@ namespace exporting {
 // A screen's Save dialog, titled and filtered the same on every screen; owned by parent.
 [[nodiscard]] platform::CommonDialog* makeSaveDialog(QObject* parent);
 
-// Writes what results shows, plus one CR LF, to a .txt file the user names in dialog. The old text
-// of a file that must be written over in place is kept in backups meanwhile; with none, such a
-// file is left as it was and the save fails.
+// Writes what results shows, plus one CR LF, in encoding (the database's), to a .txt file the user
+// names in dialog. The old text of a file that must be written over in place is kept in backups
+// meanwhile; with none, such a file is left as it was and the save fails.
 void SaveResults(const platform::widgets::RichTextBox& results, platform::CommonDialog& dialog,
-                 const platform::PrivateFolder& backups);
+                 platform::Encoding encoding, const platform::PrivateFolder& backups);
 
 }  // namespace exporting

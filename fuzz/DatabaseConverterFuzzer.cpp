@@ -92,7 +92,7 @@ QByteArray contents(const QString& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray json(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    quranconv::DatabaseConverter converter;
+    quranconv::DatabaseConverter converter(platform::Encoding::Windows1252);
     const Outcome outcome = convert(converter, json);
     // The same converter gives the same answer again: nothing of the first run is left over.
     if (convert(converter, json) != outcome) {

@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Stopped halfway, the scan delivers the records up to the stop and nothing after it.
     const std::size_t stopAfter = expected.size() / 2 + 1;
     std::size_t seen = 0;
-    data::ScanRecords(path, [&](const QString& record) {
+    data::ScanRecords(data::Database(path), [&](const QString& record) {
         if (seen >= expected.size() || record != expected[seen]) {
             __builtin_trap();
         }
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The stopped scan released file number 1, or this one would throw on opening.
     std::vector<QString> delivered;
-    data::ScanRecords(path, [&](const QString& record) {
+    data::ScanRecords(data::Database(path), [&](const QString& record) {
         delivered.push_back(record);
         return data::Step::GoOn;
     });

@@ -20,7 +20,8 @@ InputFile* fileNumber1 = nullptr;
 
 }  // namespace
 
-InputFile::InputFile(const QString& path) : file_(path) {
+InputFile::InputFile(const QString& path, Encoding encoding)
+    : file_(path), table_(&byteTable(encoding)) {
     if (fileNumber1 != nullptr) {
         throw RuntimeError(QStringLiteral("File already open"));
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Cp1252.h"
+#include "Encoding.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -12,12 +12,12 @@ namespace platform {
 
 // Sequential 8-bit text input under file number 1, the program's only file number: while one file
 // is open under it, opening another fails. Reads through a buffer and hands out one character at a
-// time.
+// time, each byte decoded as the encoding it was opened with says.
 class InputFile {
 public:
     // Throws RuntimeError when file number 1 is in use or the file cannot be opened, with the
     // system's reason, such as "Permission denied".
-    explicit InputFile(const QString& path);
+    InputFile(const QString& path, Encoding encoding);
     // Releases file number 1 if this file still holds it, on every way out of a scan.
     ~InputFile();
     Q_DISABLE_COPY_MOVE(InputFile)
@@ -26,7 +26,7 @@ public:
     [[nodiscard]] bool atEnd() { return pos_ == len_ && !refill(); }
     // Call only after atEnd() has answered false.
     [[nodiscard]] QChar readChar() {
-        return cp1252::decode(static_cast<unsigned char>(buffer_.constData()[pos_++]));
+        return QChar((*table_)[static_cast<unsigned char>(buffer_.constData()[pos_++])]);
     }
 
     struct Run {
@@ -39,9 +39,10 @@ public:
     // per character goes through the object's memory.
     Run readUntil(QChar stop, QChar* out, qsizetype room) {
         const auto* in = reinterpret_cast<const unsigned char*>(buffer_.constData()) + pos_;
+        const std::array<char16_t, 256>& table = *table_;
         const qsizetype count = std::min(room, len_ - pos_);
         for (qsizetype i = 0; i < count; ++i) {
-            const QChar c = cp1252::decode(in[i]);
+            const QChar c(table[in[i]]);
             if (c == stop) {
                 pos_ += i + 1;
                 return {i, true};
@@ -58,6 +59,7 @@ private:
     bool refill();
 
     QFile file_;
+    const std::array<char16_t, 256>* table_;
     QByteArray buffer_;
     qsizetype pos_ = 0;
     qsizetype len_ = 0;

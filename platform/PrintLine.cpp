@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintLine.h"
 
-#include "Cp1252.h"
-
 namespace platform {
 
-QByteArray printLine(const QString& text) {
-    return cp1252::encode(text) + QByteArrayLiteral("\r\n");
+QByteArray printLine(const QString& text, Encoding encoding) {
+    return encode(text, encoding) + QByteArrayLiteral("\r\n");
 }
 
 }  // namespace platform

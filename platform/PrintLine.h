@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Encoding.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace platform {
 
-// One print line: the text, then CR LF, as 8-bit Windows-1252 text.
-[[nodiscard]] QByteArray printLine(const QString& text);
+// One print line: the text, then CR LF, in the encoding given.
+[[nodiscard]] QByteArray printLine(const QString& text, Encoding encoding);
 
 }  // namespace platform

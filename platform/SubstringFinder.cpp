@@ -67,17 +67,23 @@ SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent ex
 }
 
 qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
-    for (qsizetype from = start - 1; from <= s.size();) {
+    const std::optional<Hit> found = hit(s, start - 1);
+    return found ? found->start + 1 : 0;
+}
+
+std::optional<SubstringFinder::Hit> SubstringFinder::hit(QStringView s, qsizetype from) const {
+    while (from <= s.size()) {
         const qsizetype at = find(s, from);
         if (at < 0) {
-            return 0;
+            return std::nullopt;
         }
+        // Both comparisons match unit for unit, so a hit is as long as what() is.
         if (extent_ == Extent::Anywhere || standsAlone(s, at)) {
-            return at + 1;
+            return Hit{at, what_.size()};
         }
         from = at + 1;
     }
-    return 0;
+    return std::nullopt;
 }
 
 qsizetype SubstringFinder::find(QStringView s, qsizetype from) const {

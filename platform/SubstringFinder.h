@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <string>
 
 namespace platform::text {
@@ -22,11 +23,20 @@ public:
 
     SubstringFinder(const QString& what, Compare compare, Extent extent = Extent::Anywhere);
 
+    // Where a hit stands, in UTF-16 units from 0, and how many units of the searched text it
+    // takes: a marker marks that length, which need not be what()'s.
+    struct Hit {
+        qsizetype start;
+        qsizetype length;
+    };
+
     [[nodiscard]] const QString& what() const { return what_; }
     // 1-based position of the first occurrence of what() in s that begins at the 1-based start or
     // after it, 0 when there is none; an empty what() is found at start. The characters before
     // start still count for the whole-word test.
     [[nodiscard]] qsizetype position(QStringView s, qsizetype start = 1) const;
+    // The first hit in s that begins at the 0-based from or after it, as position() finds it.
+    [[nodiscard]] std::optional<Hit> hit(QStringView s, qsizetype from = 0) const;
 
 private:
     // 0-based place of the first occurrence at from or after it, -1 when there is none.

@@ -2,27 +2,23 @@
 #include "AyatLookup.h"
 
 #include "data/Module1.h"
+#include "data/VerseKey.h"
 #include "platform/Text.h"
 
 #include <utility>
 
 namespace reader {
 
-namespace {
-
-constexpr qsizetype kVerseKeyLength = 7;
-
-}  // namespace
-
 QString AyatLookup::verseKey(const QString& suratEntry, const QString& ayatText) {
-    return Module1::GetSuratCode(suratEntry) + u'.' + platform::text::format000(ayatText);
+    return data::VerseKey::join(Module1::GetSuratCode(suratEntry),
+                                platform::text::format000(ayatText));
 }
 
 AyatLookup::AyatLookup(QString verseKey) : key_(std::move(verseKey)) {}
 
 data::Step AyatLookup::operator()(const QString& record) {
     // A key longer than seven characters (a negative number, 1000 and up) can never match.
-    if (platform::text::left(record, kVerseKeyLength) != key_) {
+    if (platform::text::left(record, data::VerseKey::kLength) != key_) {
         return data::Step::GoOn;
     }
     found_ = true;

@@ -9,27 +9,25 @@
 
 namespace reader {
 
-SuratReader::SuratReader(QString suratCode) : code_(std::move(suratCode)) {}
+SuratReader::SuratReader(QString suratCode) : block_(std::move(suratCode)) {}
 
 QString SuratReader::displayText() const {
     return result_ + platform::text::kCrLf;
 }
 
 data::Step SuratReader::operator()(const QString& record) {
-    if (platform::text::left(record, 3) == code_) {
-        inBlock_ = true;
-        result_ += platform::text::kCrLf;
-        result_ += platform::text::kCrLf;
-        result_ += record;
-        // The count is a 16-bit integer: a surat of more records is a failure, not a wrong count.
-        if (ayats_ == std::numeric_limits<qint16>::max()) {
-            throw platform::RuntimeError(QStringLiteral("Overflow"));
-        }
-        ++ayats_;
-        return data::Step::GoOn;
+    if (const std::optional<data::Step> outside = block_.outside(record)) {
+        return *outside;
     }
-    // A surat's records stand in one block, so the first other record after it ends the display.
-    return inBlock_ ? data::Step::Stop : data::Step::GoOn;
+    result_ += platform::text::kCrLf;
+    result_ += platform::text::kCrLf;
+    result_ += record;
+    // The count is a 16-bit integer: a surat of more records is a failure, not a wrong count.
+    if (ayats_ == std::numeric_limits<qint16>::max()) {
+        throw platform::RuntimeError(QStringLiteral("Overflow"));
+    }
+    ++ayats_;
+    return data::Step::GoOn;
 }
 
 }  // namespace reader

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/RecordScan.h"
+#include "data/SuratBlock.h"
 
 #include <QString>
 
@@ -22,10 +23,9 @@ public:
     [[nodiscard]] qint16 ayatCount() const { return ayats_; }
 
 private:
-    QString code_;
+    data::SuratBlock block_;
     QString result_;
     qint16 ayats_ = 0;
-    bool inBlock_ = false;
 };
 
 }  // namespace reader

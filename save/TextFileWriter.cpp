@@ -9,8 +9,9 @@
 
 namespace save {
 
-void printLineToFile(const QString& path, const QString& text, const BackupFolder& backups) {
-    writeFileAtomically(path, platform::printLine(text), backups);
+void printLineToFile(const QString& path, const QString& text, platform::Encoding encoding,
+                     const BackupFolder& backups) {
+    writeFileAtomically(path, platform::printLine(text, encoding), backups);
 }
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "RewriteInPlace.h"
+#include "platform/Encoding.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,7 +21,8 @@ namespace save {
 
 // Writes one print line to a file, as writeFileAtomically writes bytes. Throws
 // platform::RuntimeError, naming the reason, when the file cannot be created or written.
-void printLineToFile(const QString& path, const QString& text, const BackupFolder& backups);
+void printLineToFile(const QString& path, const QString& text, platform::Encoding encoding,
+                     const BackupFolder& backups);
 
 // Writes bytes to path, or to the file a link there points to, where the kernel would follow that
 // link (SaveTarget). A file already there is never seen cut short: it is replaced by renaming a

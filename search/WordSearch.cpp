@@ -10,21 +10,18 @@ namespace search {
 using platform::text::kCrLf;
 using platform::text::kQuote;
 
-WordSearch::WordSearch(QString searchText, platform::text::Compare compare,
-                       std::optional<QString> suratEntry,
-                       platform::text::SubstringFinder::Extent extent)
-    : searchText_(std::move(searchText)),
-      finder_(searchText_, compare, extent),
-      suratEntry_(std::move(suratEntry)),
-      suratCode_(suratEntry_ ? Module1::GetSuratCode(*suratEntry_) : QString()) {}
+WordSearch::WordSearch(const Query& query, std::optional<QString> suratEntry)
+    : searchText_(query.text), finder_(query.finder()), suratEntry_(std::move(suratEntry)) {
+    if (suratEntry_) {
+        block_.emplace(Module1::GetSuratCode(*suratEntry_));
+    }
+}
 
 data::Step WordSearch::step(const QString& record) {
-    if (suratEntry_) {
-        if (platform::text::left(record, 3) != suratCode_) {
-            // The records of one surat stand in one block: the first stranger after it ends it.
-            return suratReached_ ? data::Step::Stop : data::Step::GoOn;
+    if (block_) {
+        if (const std::optional<data::Step> outside = block_->outside(record)) {
+            return *outside;
         }
-        suratReached_ = true;
     }
     if (finder_.position(record) > 0) {
         resultText_ += kCrLf % kCrLf % record;

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "data/RecordScan.h"
+#include "data/SuratBlock.h"
 #include "platform/SubstringFinder.h"
-#include "platform/Text.h"
+#include "search/Query.h"
 
 #include <QString>
 
@@ -16,12 +17,8 @@ namespace search {
 class WordSearch {
 public:
     // Searches the whole text when suratEntry is empty, otherwise the block of records of that
-    // surat (by the code that begins the entry). The screens find the text anywhere; the command
-    // line may ask for whole words.
-    WordSearch(QString searchText, platform::text::Compare compare,
-               std::optional<QString> suratEntry,
-               platform::text::SubstringFinder::Extent extent =
-                   platform::text::SubstringFinder::Extent::Anywhere);
+    // surat (by the code that begins the entry).
+    WordSearch(const Query& query, std::optional<QString> suratEntry);
 
     [[nodiscard]] bool wholeText() const { return !suratEntry_.has_value(); }
     // The per-record step of the scan.
@@ -30,8 +27,6 @@ public:
     // CR LF CR LF before every matching record, in file order.
     [[nodiscard]] const QString& resultText() const { return resultText_; }
     [[nodiscard]] qint32 matchCount() const { return matchCount_; }
-    // What a match is found by, to mark the hits in it.
-    [[nodiscard]] const platform::text::SubstringFinder& finder() const { return finder_; }
     // The text of the box that reports the outcome.
     [[nodiscard]] QString closingMessage() const;
 
@@ -39,8 +34,7 @@ private:
     QString searchText_;
     platform::text::SubstringFinder finder_;
     std::optional<QString> suratEntry_;
-    QString suratCode_;
-    bool suratReached_ = false;
+    std::optional<data::SuratBlock> block_;
     QString resultText_;
     qint32 matchCount_ = 0;
 };

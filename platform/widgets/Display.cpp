@@ -2,6 +2,7 @@
 #include "Display.h"
 
 #include "platform/DisplayName.h"
+#include "platform/ErrorLine.h"
 
 #include <QStringList>
 
@@ -21,7 +22,7 @@ QList<Message>* held = nullptr;
 
 void whileConnecting(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fputs(qPrintable(u"mirvane: " + noDisplayReason() + u'\n'), stderr);
+        std::fputs(qPrintable(errorLine(noDisplayReason()) + u'\n'), stderr);
         std::_Exit(1);
     }
     held->append({type, text});

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form2.h"
 
+#include "data/Database.h"
 #include "data/Module1.h"
 #include "data/RecordScan.h"
-#include "export/SaveResults.h"
 #include "platform/CommonDialog.h"
 #include "platform/Hooks.h"
 #include "platform/Text.h"
@@ -73,12 +73,11 @@ QLabel* makePlainLabel(const QString& text, const QString& name, QWidget* parent
 
 }  // namespace
 
-Form2::Form2(std::function<void()> gotoMainScreen, std::function<void()> quitProgram,
-             const platform::PrivateFolder& backups, QWidget* parent)
-    : platform::widgets::Screen(quitProgram, parent),
-      gotoMainScreen_(std::move(gotoMainScreen)),
-      quitProgram_(std::move(quitProgram)),
-      backups_(backups) {
+Form2::Form2(const data::Database& database, std::function<void()> gotoMainScreen,
+             std::function<void()> quitProgram, const platform::PrivateFolder& backups,
+             QWidget* parent)
+    : ui::ResultsScreen(database, std::move(gotoMainScreen), std::move(quitProgram), backups,
+                        parent) {
     setObjectName(QStringLiteral("Form2"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -98,7 +97,6 @@ Form2::Form2(std::function<void()> gotoMainScreen, std::function<void()> quitPro
     // Also with nothing selected in the list, which the surat's View then answers.
     ui::runOnReturn(commands[kViewSurat], {SuratList});
     ui::runOnReturn(commands[kViewAyat], {AyatNo, SuratList1});
-    DialogBox = exporting::makeSaveDialog(this);
 
     setTabOrder(txtResults, AyatNo);
     setTabOrder(AyatNo, SuratList1);
@@ -161,15 +159,7 @@ void Form2::buildResultsSide() {
     lblSuratDescription->setTextFormat(Qt::PlainText);
     ui::placeTwips(lblSuratDescription, 4800, 120, 5655, 255);
 
-    txtResults = new platform::widgets::RichTextBox(this);
-    txtResults->setObjectName(QStringLiteral("txtResults"));
-    txtResults->setFont(ui::look::arial(9.75));
-    ui::look::nameScrollingBox(txtResults, QStringLiteral("Results"));
-    QPalette palette = txtResults->palette();
-    palette.setColor(QPalette::Base, ui::look::kResultsBackground);
-    palette.setColor(QPalette::Text, Qt::black);
-    txtResults->setPalette(palette);
-    ui::placeTwips(txtResults, 3000, 480, 7455, 6855);
+    buildResultsBox(3000, 480, 7455, 6855);
 }
 
 void Form2::load() {
@@ -190,14 +180,13 @@ void Form2::CommandButton_Click(int index) {
             ShowAyat();
             break;
         case kSave:
-            exporting::SaveResults(*txtResults, *DialogBox, backups_);
+            SaveResults();
             break;
         case kGotoMainScreen:
-            hide();
-            gotoMainScreen_();
+            GotoMainScreen();
             break;
         case kExit:
-            quitProgram_();
+            Exit();
             break;
         default:
             break;
@@ -219,7 +208,7 @@ void Form2::ShowSurat() {
         }
         lblSuratDescription->setText(pleaseWait());
         SuratReader reader(Module1::GetSuratCode(entry));
-        data::ScanRecords(Module1::DatabasePath, data::yieldingEvery100Records(reader));
+        data::ScanRecords(database(), data::yieldingEvery100Records(reader));
         txtResults->setText(reader.displayText());
         lblSuratDescription->setText(entry + u"  |  Ayats : " +
                                      platform::text::decimal(reader.ayatCount()));
@@ -248,7 +237,7 @@ void Form2::ShowAyat() {
         }
         AyatLookup lookup(AyatLookup::verseKey(suratText, ayatText));
         lblSuratDescription->setText(pleaseWait());
-        data::ScanRecords(Module1::DatabasePath, data::yieldingEvery100Records(lookup));
+        data::ScanRecords(database(), data::yieldingEvery100Records(lookup));
         if (lookup.found()) {
             txtResults->setText(lookup.record());
         } else {

@@ -2,9 +2,9 @@
 #include "Form1.h"
 
 #include "SearchHighlighter.h"
+#include "data/Database.h"
 #include "data/Module1.h"
 #include "data/RecordScan.h"
-#include "export/SaveResults.h"
 #include "platform/Hooks.h"
 #include "platform/Text.h"
 #include "platform/widgets/ProgressBar.h"
@@ -86,12 +86,11 @@ QLabel* makeHeading(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-Form1::Form1(std::function<void()> gotoMainScreen, std::function<void()> quitProgram,
-             const platform::PrivateFolder& backups, QWidget* parent)
-    : platform::widgets::Screen(quitProgram, parent),
-      gotoMainScreen_(std::move(gotoMainScreen)),
-      quitProgram_(std::move(quitProgram)),
-      backups_(backups) {
+Form1::Form1(const data::Database& database, std::function<void()> gotoMainScreen,
+             std::function<void()> quitProgram, const platform::PrivateFolder& backups,
+             QWidget* parent)
+    : ui::ResultsScreen(database, std::move(gotoMainScreen), std::move(quitProgram), backups,
+                        parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -156,20 +155,13 @@ void Form1::buildSearchControls() {
 void Form1::buildResultControls() {
     QLabel* label7 = placed(makeHeading(QStringLiteral("Results :"), this),
                             QStringLiteral("Label7"), 360, 2790, 1455, 255);
-    txtResults = placed(new platform::widgets::RichTextBox(this), QStringLiteral("txtResults"), 360,
-                        3120, 9975, 4455);
-    txtResults->setFont(look::arial(9.75));
-    look::nameScrollingBox(txtResults, QStringLiteral("Results"));
+    buildResultsBox(360, 3120, 9975, 4455);
     label7->setBuddy(txtResults);
-    QPalette palette = txtResults->palette();
-    palette.setColor(QPalette::Base, look::kResultsBackground);
-    txtResults->setPalette(palette);
     highlighter_ = new SearchHighlighter(txtResults);
 
     ProgressBar = placed(new platform::widgets::ProgressBar(this), QStringLiteral("ProgressBar"),
                          360, 7560, 9975, 255);
     ProgressBar->setAccessibleName(QStringLiteral("Search progress"));
-    DialogBox = exporting::makeSaveDialog(this);
 }
 
 void Form1::setFocusOrder() {
@@ -200,14 +192,13 @@ void Form1::CommandButton_Click(int index) {
             RunSearch();
             break;
         case kSave:
-            exporting::SaveResults(*txtResults, *DialogBox, backups_);
+            SaveResults();
             break;
         case kGotoMainScreen:
-            hide();
-            gotoMainScreen_();
+            GotoMainScreen();
             break;
         case kExit:
-            quitProgram_();
+            Exit();
             break;
         default:
             break;
@@ -228,16 +219,15 @@ void Form1::RunSearch() {
         }
         txtResults->setText(QString());
 
-        const QString searchText = txtSearchText->text();
-        const auto compare =
-            optCaseS->isChecked() ? platform::text::Compare::Binary : platform::text::Compare::Text;
-        WordSearch search(
-            searchText, compare,
-            optOnlySurat->isChecked() ? std::optional(SuratList->currentText()) : std::nullopt);
+        const Query query{txtSearchText->text(), optCaseS->isChecked()
+                                                     ? platform::text::Compare::Binary
+                                                     : platform::text::Compare::Text};
+        WordSearch search(query, optOnlySurat->isChecked() ? std::optional(SuratList->currentText())
+                                                           : std::nullopt);
         ProgressBar->setValue(0);
         ProgressBar->setMax(kProgressMax);
 
-        data::ScanRecords(Module1::DatabasePath, [&](const QString& record) {
+        data::ScanRecords(database(), [&](const QString& record) {
             if (search.wholeText()) {
                 UpdateProgress();
             }
@@ -245,7 +235,7 @@ void Form1::RunSearch() {
         });
 
         txtResults->setText(search.resultText());
-        highlighter_->setTerm(searchText, compare);
+        highlighter_->mark(query);
         platform::hooks().messageBox(search.closingMessage(), Icon::Information,
                                      QStringLiteral("Search Complete !"));
         if (search.matchCount() == 0) {

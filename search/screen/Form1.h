@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/widgets/Screen.h"
+#include "ui/ResultsScreen.h"
 
 #include <functional>
 
@@ -9,14 +9,9 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
-namespace platform {
-class CommonDialog;
-class PrivateFolder;
-}  // namespace platform
 namespace platform::widgets {
 class ProgressBar;
-class RichTextBox;
-}  // namespace platform::widgets
+}
 
 namespace search::screen {
 
@@ -24,17 +19,17 @@ class SearchHighlighter;
 
 // The search screen: the user types a word or phrase, picks the scope and the case mode, searches,
 // reads and saves the matching records, goes back to the main menu or quits.
-class Form1 : public platform::widgets::Screen {
+class Form1 : public ui::ResultsScreen {
     Q_OBJECT
 
 public:
     // The indexes of the screen's commands, as its click handler and its keys give them.
     enum CommandIndex { kSearch = 0, kSave = 1, kGotoMainScreen = 2, kExit = 3 };
 
-    // gotoMainScreen runs after this screen has hidden itself; quitProgram is the Exit command.
-    // The saves keep old texts in backups, which must outlive this screen.
-    Form1(std::function<void()> gotoMainScreen, std::function<void()> quitProgram,
-          const platform::PrivateFolder& backups, QWidget* parent = nullptr);
+    // The searches read database; the rest as a results screen takes them.
+    Form1(const data::Database& database, std::function<void()> gotoMainScreen,
+          std::function<void()> quitProgram, const platform::PrivateFolder& backups,
+          QWidget* parent = nullptr);
 
     // Runs once, after the surat names have been filled: offers them in SuratList, none chosen.
     void load();
@@ -48,19 +43,13 @@ private:
     void buildResultControls();
     void setFocusOrder();
 
-    std::function<void()> gotoMainScreen_;
-    std::function<void()> quitProgram_;
-    const platform::PrivateFolder& backups_;
-
     QLineEdit* txtSearchText = nullptr;
     QRadioButton* optCaseS = nullptr;
     QRadioButton* optCaseI = nullptr;
     QRadioButton* optOnlySurat = nullptr;
     QComboBox* SuratList = nullptr;
     QRadioButton* optFullQuran = nullptr;
-    platform::widgets::RichTextBox* txtResults = nullptr;
     platform::widgets::ProgressBar* ProgressBar = nullptr;
-    platform::CommonDialog* DialogBox = nullptr;
     SearchHighlighter* highlighter_ = nullptr;
 };
 

@@ -8,17 +8,23 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace search::screen {
 
 SearchHighlighter::SearchHighlighter(platform::widgets::RichTextBox* box)
     : QObject(box), box_(box) {
     box_->viewport()->installEventFilter(this);
     connect(box_, &platform::widgets::RichTextBox::textSet, this,
-            [this] { setTerm(QString(), platform::text::Compare::Binary); });
+            [this] { markWith(std::nullopt); });
 }
 
-void SearchHighlighter::setTerm(const QString& term, platform::text::Compare compare) {
-    term_ = platform::text::SubstringFinder(term, compare);
+void SearchHighlighter::mark(const Query& query) {
+    markWith(query.text.isEmpty() ? std::nullopt : std::optional(query.finder()));
+}
+
+void SearchHighlighter::markWith(std::optional<platform::text::SubstringFinder> hits) {
+    hits_ = std::move(hits);
     ++generation_;
     box_->viewport()->update();
 }
@@ -50,20 +56,19 @@ void SearchHighlighter::markVisibleBlocks() {
 void SearchHighlighter::markBlock(QTextBlock& block) {
     block.setUserState(generation_);
     QList<QTextLayout::FormatRange> hits;
-    if (!term_.what().isEmpty()) {
+    if (hits_) {
         const QString text = block.text();
         const QTextCharFormat format = hitFormat();
-        const auto length = static_cast<int>(term_.what().size());
         // Every start is tried, so overlapping hits ("aa" in "aaa") are all covered; they merge.
         for (qsizetype from = 0;;) {
-            const qsizetype at = term_.position(QStringView(text).sliced(from));
-            if (at == 0) {
+            const std::optional<platform::text::SubstringFinder::Hit> hit = hits_->hit(text, from);
+            if (!hit) {
                 break;
             }
-            const int start = static_cast<int>(from + at - 1);
-            const int end = start + length;
+            const auto start = static_cast<int>(hit->start);
+            const auto end = static_cast<int>(hit->start + hit->length);
             if (!hits.isEmpty() && start <= hits.last().start + hits.last().length) {
-                hits.last().length = end - hits.last().start;
+                hits.last().length = std::max(hits.last().length, end - hits.last().start);
             } else {
                 hits.append({start, end - start, format});
             }

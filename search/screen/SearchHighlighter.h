@@ -2,11 +2,13 @@
 #pragma once
 
 #include "platform/SubstringFinder.h"
-#include "platform/Text.h"
+#include "search/Query.h"
 
 #include <QObject>
 #include <QString>
 #include <QTextCharFormat>
+
+#include <optional>
 
 class QTextBlock;
 
@@ -16,7 +18,7 @@ class RichTextBox;
 
 namespace search::screen {
 
-// Marks every occurrence of the search text in a results box, as formatting only: the box's text
+// Marks every hit of a search in a results box, as formatting only: the box's text
 // stays exactly as set. A result can hold thousands of hits, so a block is only marked when it is
 // about to be painted; every block the user scrolls to is marked before it shows.
 class SearchHighlighter : public QObject {
@@ -25,9 +27,9 @@ class SearchHighlighter : public QObject {
 public:
     explicit SearchHighlighter(platform::widgets::RichTextBox* box);
 
-    // Marks term in the text the box now holds, with the search's own comparison; an empty term
-    // marks nothing. Setting a new text in the box drops the term.
-    void setTerm(const QString& term, platform::text::Compare compare);
+    // Marks the hits of query, as the search found them, in the text the box now holds; an empty
+    // text marks nothing. Setting a new text in the box drops the marks.
+    void mark(const Query& query);
 
     // How a hit looks: a background only, so no line wraps differently.
     [[nodiscard]] static QTextCharFormat hitFormat();
@@ -36,12 +38,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void markWith(std::optional<platform::text::SubstringFinder> hits);
     void markVisibleBlocks();
     void markBlock(QTextBlock& block);
 
     platform::widgets::RichTextBox* box_;
-    platform::text::SubstringFinder term_{QString(), platform::text::Compare::Binary};
-    // Blocks whose user state equals this are marked for the current term and text.
+    // What finds the hits to mark; none while there is nothing to mark.
+    std::optional<platform::text::SubstringFinder> hits_;
+    // Blocks whose user state equals this are marked for the current hits and text.
     int generation_ = 0;
 };
 

@@ -282,7 +282,7 @@ private slots:
         const testsupport::ChildResult seen = testsupport::runInChild(fake, [&] {
             // A real Qt dialog runs: it meets a home of the test's own.
             qputenv("HOME", home.path().toLocal8Bit());
-            app::Program program(hooks);
+            app::Program program(hooks, data::Database::besideProgram(folder.path()));
             program.start();
             QVERIFY(QTest::qWaitForWindowActive(program.mainMenu()));
             noteCommands(program.mainMenu(), fake);

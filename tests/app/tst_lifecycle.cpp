@@ -106,7 +106,7 @@ private slots:
         fixture.program.start();
         QVERIFY(fixture.hooks.boxes.isEmpty());
         const QString databasePath = fixture.folder.filePath(u"quran.txt"_qs);
-        QCOMPARE(Module1::DatabasePath, databasePath);
+        QCOMPARE(Module1::DatabasePath(fixture.folder.path()), databasePath);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
         QCOMPARE(
             testsupport::control<QLabel>(*fixture.program.mainMenu(), "lblDescription")->text(),

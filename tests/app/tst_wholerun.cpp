@@ -99,7 +99,7 @@ private slots:
             });
             answer.start();
             platform::widgets::QtHooks hooks;
-            app::Program program(hooks);
+            app::Program program(hooks, data::Database::besideProgram(hooks.applicationFolder()));
             program.start();
             testsupport::clickCommand(*program.mainMenu(), app::Form3::kSearch);
             const testsupport::SearchScreenDriver search(*program.searchScreen());

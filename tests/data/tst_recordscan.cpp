@@ -24,7 +24,7 @@ class RecordScanTest : public QObject {
 
     QStringList scan(const QString& path) {
         QStringList records;
-        ScanRecords(path, [&](const QString& record) {
+        ScanRecords(data::Database(path), [&](const QString& record) {
             records << record;
             return Step::GoOn;
         });
@@ -65,12 +65,13 @@ private slots:
 
     void scan_stepStops_restIsNotRead() {
         int seen = 0;
-        ScanRecords(fixture("a#b#c#"), [&](const QString&) {
+        ScanRecords(data::Database(fixture("a#b#c#")), [&](const QString&) {
             ++seen;
             return seen == 2 ? Step::Stop : Step::GoOn;
         });
         QCOMPARE(seen, 2);
-        platform::InputFile next(dir.filePath(QStringLiteral("quran.txt")));  // number 1 is free
+        platform::InputFile next(dir.filePath(QStringLiteral("quran.txt")),
+                                 platform::Encoding::Windows1252);  // number 1 is free
     }
 
     void scan_largeRecord_deliveredWhole() {
@@ -118,7 +119,7 @@ private slots:
                 data::kMaxRecordLength + 2);
         file.close();
         QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, scan(path));
-        platform::InputFile next(path);  // number 1 is free again
+        platform::InputFile next(path, platform::Encoding::Windows1252);  // number 1 is free again
     }
 
     void scan_notARegularFile_throwsAtOnceAndLeavesNumberFree_data() {
@@ -140,12 +141,13 @@ private slots:
             QVERIFY(QFile::link(kind, path));
         }
         QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, scan(path));
-        platform::InputFile next(fixture("a#"));
+        platform::InputFile next(fixture("a#"), platform::Encoding::Windows1252);
     }
 
     void scan_failureInStep_releasesFile() {
         const QString path = fixture("a#b#");
-        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, ScanRecords(path, [](const QString&) {
+        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError,
+                                 ScanRecords(data::Database(path), [](const QString&) {
                                      throw platform::RuntimeError(u"step failed"_qs);
                                      return Step::GoOn;
                                  }));
@@ -154,7 +156,7 @@ private slots:
 
     void scan_whileAnotherHoldsNumber1_failsAndLeavesItOpen() {
         const QString path = fixture("a#b#");
-        platform::InputFile holder(path);
+        platform::InputFile holder(path, platform::Encoding::Windows1252);
         QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, scan(path));
         QVERIFY(!holder.atEnd());
         QCOMPARE(holder.readChar(), QChar(u'a'));

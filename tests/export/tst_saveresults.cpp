@@ -73,7 +73,7 @@ class SaveResultsTest : public QObject {
         platform::widgets::RichTextBox box;
         box.setText(text);
         hooks.saveAnswers = {answer};
-        exporting::SaveResults(box, dialog, hooks.privateFolder());
+        exporting::SaveResults(box, dialog, platform::Encoding::Windows1252, hooks.privateFolder());
     }
 
 private slots:
@@ -141,7 +141,7 @@ private slots:
     void save_whileDatabaseIsOpen_stillSaves() {
         FakeHooks hooks;
         const QString database = testsupport::writeFile(dir.filePath(u"db.txt"_qs), "a#");
-        platform::InputFile scan(database);
+        platform::InputFile scan(database, platform::Encoding::Windows1252);
         const QString path = dir.filePath(u"during.txt"_qs);
         save(hooks, u"kept"_qs, path);
         QCOMPARE(testsupport::readFile(path), QByteArray("kept\r\n"));
@@ -206,7 +206,8 @@ private slots:
             const rlimit lowered{addressSpace() + 16 * 1024 * 1024, limit.rlim_max};
             ::setrlimit(RLIMIT_AS, &lowered);
             hooks.saveAnswers = {path};
-            exporting::SaveResults(huge, dialog, hooks.privateFolder());
+            exporting::SaveResults(huge, dialog, platform::Encoding::Windows1252,
+                                   hooks.privateFolder());
             ::setrlimit(RLIMIT_AS, &limit);
             save(hooks, u"small"_qs, next);
         });

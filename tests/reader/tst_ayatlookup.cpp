@@ -82,7 +82,7 @@ private slots:
         const QString path = testsupport::writeFile(dir.filePath("quran.txt"), kVerses);
         reader::AyatLookup step(key);
         int seen = 0;
-        data::ScanRecords(path, [&](const QString& read) {
+        data::ScanRecords(data::Database(path), [&](const QString& read) {
             ++seen;
             return step(read);
         });

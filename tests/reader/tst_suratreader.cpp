@@ -63,7 +63,7 @@ private slots:
         const QString path = testsupport::writeFile(dir.filePath("quran.txt"), database);
         reader::SuratReader step(code);
         int seen = 0;
-        data::ScanRecords(path, [&](const QString& record) {
+        data::ScanRecords(data::Database(path), [&](const QString& record) {
             ++seen;
             return step(record);
         });
@@ -81,12 +81,13 @@ private slots:
         QByteArray most = QByteArray("001.x#").repeated(kMost);
         const QString path = testsupport::writeFile(dir.filePath("quran.txt"), most);
         reader::SuratReader step(QStringLiteral("001"));
-        data::ScanRecords(path, step);
+        data::ScanRecords(data::Database(path), step);
         QCOMPARE(step.ayatCount(), kMost);
 
         testsupport::writeFile(path, most + "001.y#");
         reader::SuratReader over(QStringLiteral("001"));
-        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, data::ScanRecords(path, over));
+        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError,
+                                 data::ScanRecords(data::Database(path), over));
     }
 };
 

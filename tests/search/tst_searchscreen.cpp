@@ -54,20 +54,6 @@ char* toString(const Hit& hit) {
     return QTest::toString(QString::asprintf("%d+%d", hit.start, hit.length));
 }
 
-// Where term stands in text, overlapping occurrences joined.
-QList<Hit> occurrences(const QString& text, const QString& term, Qt::CaseSensitivity cs) {
-    QList<Hit> hits;
-    for (qsizetype at = text.indexOf(term, 0, cs); at >= 0; at = text.indexOf(term, at + 1, cs)) {
-        const int end = int(at + term.size());
-        if (!hits.isEmpty() && at <= hits.last().start + hits.last().length) {
-            hits.last().length = end - hits.last().start;
-        } else {
-            hits.append({int(at), int(term.size())});
-        }
-    }
-    return hits;
-}
-
 // The blocks the results box shows now, after painting it.
 QList<QTextBlock> visibleBlocks(platform::widgets::RichTextBox* box) {
     box->viewport()->grab();
@@ -385,7 +371,8 @@ private slots:
             fixture.placeDatabase(QStringLiteral("missing"));
         } else if (fault == u"held") {
             other = std::make_unique<platform::InputFile>(
-                testsupport::writeFile(fixture.folder() + u"/other.txt", "XYZ"));
+                testsupport::writeFile(fixture.folder() + u"/other.txt", "XYZ"),
+                platform::Encoding::Windows1252);
         } else {
             hooks.atYield[hooks.yields + 1] = [] {
                 throw platform::RuntimeError(QStringLiteral("a control failed"));
@@ -408,7 +395,9 @@ private slots:
             // The other operation's file is untouched and still holds file number 1.
             QVERIFY(!other->atEnd());
             QCOMPARE(other->readChar(), QChar(u'X'));
-            QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, platform::InputFile{database});
+            QVERIFY_THROWS_EXCEPTION(
+                platform::RuntimeError,
+                platform::InputFile(database, platform::Encoding::Windows1252));
             other.reset();
         }
 
@@ -420,18 +409,23 @@ private slots:
         QCOMPARE(hooks.boxes, QList{closing(found("verse", 250))});
     }
 
+    // Each record reads "001.NNN Lord said to the lord: LORD, a baaad CAF\u00C9 and caf\u00C9"; the
+    // marks every record's line must carry, as start+length.
     void marksEveryHitInView_data() {
         QTest::addColumn<QString>("term");
         QTest::addColumn<bool>("caseSensitive");
-        QTest::newRow("any case") << "lord" << false;
-        QTest::newRow("case-sensitive") << "Lord" << true;
-        QTest::newRow("overlapping") << "aa" << false;
-        QTest::newRow("capitals outside ASCII") << "caf\u00E9" << false;
+        QTest::addColumn<QList<Hit>>("marks");
+        QTest::newRow("any case") << "lord" << false << QList<Hit>{{8, 4}, {25, 4}, {31, 4}};
+        QTest::newRow("case-sensitive") << "Lord" << true << QList<Hit>{{8, 4}};
+        QTest::newRow("overlapping, joined") << "aa" << false << QList<Hit>{{40, 3}};
+        QTest::newRow("capitals outside ASCII")
+            << "caf\u00E9" << false << QList<Hit>{{45, 4}, {54, 4}};
     }
 
     void marksEveryHitInView() {
         QFETCH(QString, term);
         QFETCH(bool, caseSensitive);
+        QFETCH(QList<Hit>, marks);
         const QStringList records = testsupport::numberedRecords(
             1, 400, QStringLiteral("Lord said to the lord: LORD, a baaad CAF\u00C9 and caf\u00C9"));
         testsupport::FakeHooks hooks;
@@ -443,7 +437,6 @@ private slots:
 
         platform::widgets::RichTextBox* box = fixture.screen.results();
         const QBrush mark = search::screen::SearchHighlighter::hitFormat().background();
-        const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
         QScrollBar* bar = box->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         for (const int position : {0, bar->maximum() / 2, bar->maximum()}) {
@@ -457,7 +450,7 @@ private slots:
                     QCOMPARE(range.format.background(), mark);
                     marked.append({range.start, range.length});
                 }
-                QCOMPARE(marked, occurrences(block.text(), term, cs));
+                QCOMPARE(marked, block.text().isEmpty() ? QList<Hit>{} : marks);
                 hitsSeen += int(marked.size());
             }
             QVERIFY(hitsSeen >= 5);

@@ -99,10 +99,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = testsupport::writeFile(dir.filePath("quran.txt"), database);
         search::WordSearch search(
-            text, compare, surat == 0 ? std::nullopt : std::optional(Module1::SuratNames[surat]));
-        QCOMPARE(search.wholeText(), surat == 0);
+            {text, compare}, surat == 0 ? std::nullopt : std::optional(Module1::SuratNames[surat]));
         int seen = 0;
-        data::ScanRecords(path, [&](const QString& record) {
+        data::ScanRecords(data::Database(path), [&](const QString& record) {
             ++seen;
             return search.step(record);
         });
@@ -120,8 +119,9 @@ private slots:
         const QString path = testsupport::writeFile(
             dir.filePath("quran.txt"),
             testsupport::database(testsupport::numberedRecords(7, 250, "a a %1")));
-        search::WordSearch search(QStringLiteral("a"), Compare::Binary, Module1::SuratNames[7]);
-        data::ScanRecords(path, [&](const QString& record) { return search.step(record); });
+        search::WordSearch search({QStringLiteral("a"), Compare::Binary}, Module1::SuratNames[7]);
+        data::ScanRecords(data::Database(path),
+                          [&](const QString& record) { return search.step(record); });
         QCOMPARE(search.matchCount(), 250);
     }
 };

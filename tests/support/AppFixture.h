@@ -25,7 +25,7 @@ struct AppFixture {
     QTemporaryDir folder;
     testsupport::FakeHooks hooks;
     // Not started: a test starts it when it wants the screens.
-    app::Program program{hooks};
+    app::Program program{hooks, data::Database::besideProgram(folder.path())};
 };
 
 }  // namespace testsupport

@@ -21,7 +21,7 @@ QString DatabaseFixture::databasePath() const {
 }
 
 void DatabaseFixture::useDatabase(const QString& path) {
-    Module1::DatabasePath = path;
+    database_ = data::Database(path);
 }
 
 void DatabaseFixture::placeDatabase(const QString& place) {

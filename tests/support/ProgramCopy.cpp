@@ -58,7 +58,7 @@ ProgramCopy::ProgramCopy(testsupport::FakeHooks& hooks, const std::function<QStr
     };
     // Where the hooks report when the program ends: this copy tells its end by its exit code.
     hooks.reportFd = ::open("/dev/null", O_WRONLY);
-    app::Program program(hooks);
+    app::Program program(hooks, data::Database::besideProgram(hooks.applicationFolder()));
     program.start();
     const QStringList screens = AppFixture::visibleScreens();
     tell(out, screens == QStringList{QStringLiteral("Form3")}

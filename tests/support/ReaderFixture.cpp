@@ -5,14 +5,15 @@ namespace testsupport {
 
 ReaderFixture::ReaderFixture(const QByteArray& databaseBytes)
     : DatabaseFixture(databaseBytes),
-      form([this] { ++gotoMainScreenRuns; },
-           [this] {
-               ++quitRuns;
-               if (quitProgram) {
-                   quitProgram();
-               }
-           },
-           noBackups) {
+      form(
+          database(), [this] { ++gotoMainScreenRuns; },
+          [this] {
+              ++quitRuns;
+              if (quitProgram) {
+                  quitProgram();
+              }
+          },
+          noBackups) {
     form.load();
     form.show();
 }

@@ -8,7 +8,8 @@ namespace testsupport {
 SearchScreenFixture::SearchScreenFixture(const QByteArray& databaseBytes,
                                          std::function<void()> quitProgram)
     : DatabaseFixture(databaseBytes),
-      form([this] { ++mainScreenShown; }, std::move(quitProgram), noBackups) {
+      form(
+          database(), [this] { ++mainScreenShown; }, std::move(quitProgram), noBackups) {
     form.load();
 }
 

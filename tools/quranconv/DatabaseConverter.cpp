@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DatabaseConverter.h"
 
-#include "platform/Cp1252.h"
+#include "data/VerseKey.h"
 #include "platform/RuntimeError.h"
 
 #include <QJsonArray>
@@ -39,21 +39,17 @@ int readNumber(const QJsonObject& entry, const QString& place, const QString& la
     return static_cast<int>(number);
 }
 
-QByteArray threeDigits(int number) {
-    return QByteArray::number(number).rightJustified(3, '0');
-}
-
-// The first character of text that Windows-1252 cannot hold, as the refusal names it.
-QString firstNotHeld(const QString& text) {
+// The first character of text that encoding cannot hold, as the refusal names it.
+QString firstNotHeld(const QString& text, platform::Encoding encoding) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool pair =
             text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
         const char32_t character =
             pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
-        if (!platform::cp1252::holds(character)) {
+        if (!platform::holds(encoding, character)) {
             return u'"' + text.mid(i, pair ? 2 : 1) + u"\" (U+" +
                    QString::number(character, 16).toUpper().rightJustified(4, u'0') +
-                   u") is not in Windows-1252";
+                   u") is not in " + platform::name(encoding);
         }
         i += pair ? 1 : 0;
     }
@@ -128,12 +124,14 @@ void DatabaseConverter::addVerse(int chapter, const QJsonValue& value, qsizetype
                QStringLiteral("the translation holds a \"#\", which would end the record early"));
     }
     qsizetype replaced = 0;
-    const QByteArray encoded = platform::cp1252::encode(text, &replaced);
+    const QByteArray encoded = platform::encode(text, encoding_, &replaced);
     if (replaced > 0 && !lossy_) {
-        refuse(named, firstNotHeld(text));
+        refuse(named, firstNotHeld(text, encoding_));
     }
     replaced_ += replaced;
-    database_ += threeDigits(chapter) + '.' + threeDigits(number) + ' ' + encoded + '#';
+    database_ +=
+        platform::encode(QString(data::VerseKey{chapter, number}.text() + u' '), encoding_) +
+        encoded + '#';
 }
 
 }  // namespace quranconv

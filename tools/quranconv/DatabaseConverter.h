@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Encoding.h"
+
 #include <QByteArray>
 #include <QJsonValue>
 #include <QString>
@@ -8,12 +10,13 @@
 namespace quranconv {
 
 // Turns a JSON array of chapters, each holding its verses, into the bytes of quran.txt: one
-// "SSS.AAA text#" record per verse in file order, as 8-bit Windows-1252 text.
+// "SSS.AAA text#" record per verse in file order, in the database's encoding.
 class DatabaseConverter {
 public:
-    // A character Windows-1252 cannot hold is refused like anything else the database cannot
+    // A character the encoding cannot hold is refused like anything else the database cannot
     // hold, unless lossy: then it becomes "?", and is counted.
-    explicit DatabaseConverter(bool lossy = false) : lossy_(lossy) {}
+    explicit DatabaseConverter(platform::Encoding encoding, bool lossy = false)
+        : encoding_(encoding), lossy_(lossy) {}
 
     // Throws platform::RuntimeError naming the chapter and verse of the first thing the database
     // cannot hold; nothing is returned then, so a caller never writes part of a database.
@@ -25,6 +28,7 @@ private:
     void addChapter(const QJsonValue& value, qsizetype position);
     void addVerse(int chapter, const QJsonValue& value, qsizetype position);
 
+    platform::Encoding encoding_;
     bool lossy_;
     qsizetype replaced_ = 0;
     QByteArray database_;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DatabaseConverter.h"
+#include "data/Database.h"
+#include "platform/Encoding.h"
 
 #include "platform/PrivateFolder.h"
 #include "platform/RuntimeError.h"
@@ -30,23 +32,24 @@ int main(int argc, char** argv) {
         err << "usage: quranconv [--lossy] <input.json> <output quran.txt>\n";
         return 2;
     }
+    const data::Database output(arguments[2]);
     try {
-        quranconv::DatabaseConverter converter(lossy);
+        quranconv::DatabaseConverter converter(output.encoding(), lossy);
         const QByteArray database = converter.convert(readInput(arguments[1]));
         try {
             // The user's private folder, opened (and made) only should the old database have to be
             // written over in place: a build that makes a new one touches nothing of the user's.
             save::writeFileAtomically(
-                arguments[2], database, []() -> const platform::PrivateFolder& {
+                output.path(), database, []() -> const platform::PrivateFolder& {
                     static const platform::PrivateFolder user = platform::PrivateFolder::ofUser();
                     return user;
                 });
         } catch (const platform::RuntimeError& error) {
-            throw platform::RuntimeError(u"cannot write " + arguments[2] + u": " + error.reason());
+            throw platform::RuntimeError(u"cannot write " + output.path() + u": " + error.reason());
         }
         if (lossy) {
-            err << "quranconv: replaced " << converter.replaced()
-                << " characters that Windows-1252 cannot hold with \"?\"\n";
+            err << "quranconv: replaced " << converter.replaced() << " characters that "
+                << platform::name(output.encoding()).toString() << " cannot hold with \"?\"\n";
         }
     } catch (const platform::RuntimeError& error) {
         err << "quranconv: " << error.reason() << '\n';

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/Encoding.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace data {
+
+// The database a program reads, chosen once when it starts: where it lies and how its bytes are
+// read. Every scan, save and printed line of the run takes it from here.
+class Database {
+public:
+    // The database at path. How its bytes are read is decided here, once: every database is
+    // Windows-1252 text.
+    explicit Database(QString path);
+
+    // The database both programs read: quran.txt in the program's own folder. None when that
+    // folder is unknown (empty).
+    [[nodiscard]] static std::optional<Database> besideProgram(const QString& programFolder);
+
+    [[nodiscard]] const QString& path() const { return path_; }
+    [[nodiscard]] platform::Encoding encoding() const { return encoding_; }
+
+    // The presence test: an ordinary file stands at the path (not a folder, pipe, device or hidden
+    // file). Whether it can be read is for the scans to find.
+    [[nodiscard]] bool present() const;
+    // What the command line says when it is not: "the database <path> is missing".
+    [[nodiscard]] QString missing() const;
+
+private:
+    QString path_;
+    platform::Encoding encoding_;
+};
+
+}  // namespace data

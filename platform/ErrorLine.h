@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace platform {
+
+// What begins every line either program writes on standard error, so that a script or a launcher
+// can tell whose line it is.
+inline constexpr QStringView kErrorLinePrefix = u"mirvane: ";
+
+// The line as standard error shows it, without its line end.
+[[nodiscard]] inline QString errorLine(QStringView line) {
+    return kErrorLinePrefix + line;
+}
+
+}  // namespace platform

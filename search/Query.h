@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/SubstringFinder.h"
+#include "platform/Text.h"
+
+#include <QString>
+
+namespace search {
+
+// What one search looks for, built once per request from what the user gave and read by
+// everything that finds or marks its hits: the step, the results box's marks and the command
+// line's. A new option of the search is a new member here.
+struct Query {
+    QString text;
+    platform::text::Compare compare = platform::text::Compare::Text;
+    // The screens find the text anywhere; the command line may ask for whole words.
+    platform::text::SubstringFinder::Extent extent =
+        platform::text::SubstringFinder::Extent::Anywhere;
+
+    // What finds the text's hits as this query asks.
+    [[nodiscard]] platform::text::SubstringFinder finder() const {
+        return platform::text::SubstringFinder(text, compare, extent);
+    }
+};
+
+}  // namespace search

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ResultsScreen.h"
+
+#include "Look.h"
+#include "Twips.h"
+#include "data/Database.h"
+#include "export/SaveResults.h"
+#include "platform/widgets/RichTextBox.h"
+
+#include <utility>
+
+namespace ui {
+
+ResultsScreen::ResultsScreen(const data::Database& database, std::function<void()> gotoMainScreen,
+                             std::function<void()> quitProgram,
+                             const platform::PrivateFolder& backups, QWidget* parent)
+    : platform::widgets::Screen(quitProgram, parent),
+      database_(database),
+      gotoMainScreen_(std::move(gotoMainScreen)),
+      quitProgram_(std::move(quitProgram)),
+      backups_(backups) {}
+
+void ResultsScreen::buildResultsBox(int left, int top, int width, int height) {
+    txtResults = new platform::widgets::RichTextBox(this);
+    txtResults->setObjectName(QStringLiteral("txtResults"));
+    txtResults->setFont(look::arial(9.75));
+    look::nameScrollingBox(txtResults, QStringLiteral("Results"));
+    QPalette palette = txtResults->palette();
+    palette.setColor(QPalette::Base, look::kResultsBackground);
+    palette.setColor(QPalette::Text, Qt::black);
+    txtResults->setPalette(palette);
+    placeTwips(txtResults, left, top, width, height);
+    DialogBox = exporting::makeSaveDialog(this);
+}
+
+void ResultsScreen::SaveResults() {
+    exporting::SaveResults(*txtResults, *DialogBox, database_.encoding(), backups_);
+}
+
+void ResultsScreen::GotoMainScreen() {
+    hide();
+    gotoMainScreen_();
+}
+
+void ResultsScreen::Exit() {
+    quitProgram_();
+}
+
+}  // namespace ui

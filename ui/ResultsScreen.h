@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/widgets/Screen.h"
+
+#include <functional>
+
+namespace data {
+class Database;
+}
+namespace platform {
+class CommonDialog;
+class PrivateFolder;
+}  // namespace platform
+namespace platform::widgets {
+class RichTextBox;
+}
+
+namespace ui {
+
+// What the search and reader screens share: a results box over the database's text, and the
+// commands that save it, lead back to the main menu and quit.
+class ResultsScreen : public platform::widgets::Screen {
+    Q_OBJECT
+
+protected:
+    // The screen reads database. gotoMainScreen runs after it has hidden itself; quitProgram is the
+    // Exit command. The saves keep old texts in backups, which must outlive the screen. None of
+    // the three is owned.
+    ResultsScreen(const data::Database& database, std::function<void()> gotoMainScreen,
+                  std::function<void()> quitProgram, const platform::PrivateFolder& backups,
+                  QWidget* parent);
+
+    [[nodiscard]] const data::Database& database() const { return database_; }
+    // Makes the results box txtResults at a place in twips, and the Save dialog that saves it.
+    void buildResultsBox(int left, int top, int width, int height);
+
+    // The shared commands.
+    void SaveResults();
+    void GotoMainScreen();
+    void Exit();
+
+    platform::widgets::RichTextBox* txtResults = nullptr;
+
+private:
+    const data::Database& database_;
+    std::function<void()> gotoMainScreen_;
+    std::function<void()> quitProgram_;
+    const platform::PrivateFolder& backups_;
+    platform::CommonDialog* DialogBox = nullptr;
+};
+
+}  // namespace ui
