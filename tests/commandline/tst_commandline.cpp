@@ -19,7 +19,7 @@
 
 #include <functional>
 
-using testsupport::ProgramDriver;
+using testsupport::screens::ProgramDriver;
 
 namespace {
 

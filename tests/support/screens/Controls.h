@@ -9,7 +9,7 @@ namespace ui {
 class LabelButton;
 }
 
-namespace testsupport {
+namespace testsupport::screens {
 
 [[noreturn]] void noSuchControl(const QWidget& screen, const QString& name);
 
@@ -35,4 +35,12 @@ void addPlace(const char* name, int left, int top, int width, int height);
 // Whether control name of screen stands at twips; a failure names what was seen.
 [[nodiscard]] bool placedAt(const QWidget& screen, const QString& name, const QRect& twips);
 
+}  // namespace testsupport::screens
+
+// tst_searchscreen still names these from testsupport; this goes once it names them from
+// testsupport::screens.
+namespace testsupport {
+using screens::addPlace;
+using screens::addPlaceColumns;
+using screens::placedAt;
 }  // namespace testsupport

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace testsupport {
+namespace testsupport::screens {
 
 // A search screen of the test's own, loaded and not shown, over a database of its own, with the
 // driver that works it.
@@ -26,4 +26,10 @@ public:
     SearchScreenDriver screen{form};
 };
 
+}  // namespace testsupport::screens
+
+// tst_searchscreen still names these from testsupport; this goes once it names them from
+// testsupport::screens.
+namespace testsupport {
+using screens::SearchScreenFixture;
 }  // namespace testsupport
