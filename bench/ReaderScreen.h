@@ -8,7 +8,8 @@
 namespace bench {
 
 // The real reader screen, with what only the timing needs.
-class ReaderScreen : public ShownScreen<reader::screen::Form2, testsupport::ReaderScreenDriver> {
+class ReaderScreen
+    : public ShownScreen<reader::screen::Form2, testsupport::screens::ReaderScreenDriver> {
 public:
     // The ayat count the description shows after a surat is displayed, or -1.
     [[nodiscard]] int ayatCount() const;

@@ -26,7 +26,7 @@ const QString& notFoundBox() {
     return text;
 }
 
-using testsupport::SearchScreenDriver;
+using testsupport::screens::SearchScreenDriver;
 
 QString searchOutcome(benchmark::State& state, const testsupport::FakeHooks& hooks,
                       bool expectMatches) {

@@ -16,7 +16,7 @@ namespace bench {
 
 namespace {
 
-using testsupport::SearchScreenDriver;
+using testsupport::screens::SearchScreenDriver;
 
 constexpr int kScrollSteps = 20;
 

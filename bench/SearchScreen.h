@@ -10,7 +10,8 @@
 namespace bench {
 
 // The real search screen, with what only the timing needs.
-class SearchScreen : public ShownScreen<search::screen::Form1, testsupport::SearchScreenDriver> {
+class SearchScreen
+    : public ShownScreen<search::screen::Form1, testsupport::screens::SearchScreenDriver> {
 public:
     // Paints the results box now instead of at the next frame.
     void paintResults() const;

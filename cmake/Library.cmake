@@ -41,6 +41,13 @@ endfunction()
 # each kind; mirvane_core_executables lists the programs, tests among them, that must load Qt Core
 # alone (each linked with --no-as-needed, so that what it links is what it loads).
 
+# mirvane_core_executable(<target>)
+# Lists a program that must load Qt Core alone in mirvane_core_executables, and links it so.
+function(mirvane_core_executable target)
+    target_link_options(${target} PRIVATE LINKER:--no-as-needed)
+    set_property(GLOBAL APPEND PROPERTY mirvane_core_executables ${target})
+endfunction()
+
 # mirvane_library(<name> CORE|WIDGETS SOURCES <files...> [LINKS <libraries...>])
 # A static library of the current folder's sources. CORE: it needs Qt Core alone. WIDGETS: it
 # needs Qt Widgets.

@@ -18,9 +18,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-using testsupport::AppFixture;
-using testsupport::ReaderScreenDriver;
-using testsupport::SearchScreenDriver;
+using testsupport::screens::AppFixture;
+using testsupport::screens::ReaderScreenDriver;
+using testsupport::screens::SearchScreenDriver;
 
 namespace {
 
@@ -159,7 +159,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QStringList, keys);
         QFETCH(QString, description);
-        ui::LabelButton* button = testsupport::commandButton(*screen(screenName), index);
+        ui::LabelButton* button = testsupport::screens::commandButton(*screen(screenName), index);
         QAccessibleInterface* command = face(button);
         QCOMPARE(button->text(), caption);
         QCOMPARE(command->role(), QAccessible::Button);
@@ -191,11 +191,13 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, text);
         QFETCH(QString, input);
-        QAccessibleInterface* labelFace = face(testsupport::control(*screen(screenName), label));
+        QAccessibleInterface* labelFace =
+            face(testsupport::screens::control(*screen(screenName), label));
         QCOMPARE(labelFace->text(QAccessible::Name), text);
         QList<QAccessibleInterface*> labels;
-        for (const auto& [other, relation] : face(testsupport::control(*screen(screenName), input))
-                                                 ->relations(QAccessible::Label)) {
+        for (const auto& [other, relation] :
+             face(testsupport::screens::control(*screen(screenName), input))
+                 ->relations(QAccessible::Label)) {
             QCOMPARE(relation, QAccessible::Label);
             labels << other;
         }
@@ -203,7 +205,8 @@ private slots:
     }
 
     void dropDown_entries_areTheSuratsByName() {
-        auto* dropDown = testsupport::control<QComboBox>(*screen(u"Form1"_qs), u"SuratList"_qs);
+        auto* dropDown =
+            testsupport::screens::control<QComboBox>(*screen(u"Form1"_qs), u"SuratList"_qs);
         QAccessibleInterface* list = face(dropDown)->child(0);
         QVERIFY(list);
         QCOMPARE(list->role(), QAccessible::List);
@@ -238,7 +241,7 @@ private slots:
         QWidget* target = screen(screenName);
         target->show();
         QVERIFY(QTest::qWaitForWindowActive(target));
-        auto* dropDown = testsupport::control<QComboBox>(*target, name);
+        auto* dropDown = testsupport::screens::control<QComboBox>(*target, name);
         dropDown->setFocus();
 
         QStringList* byKeys = recordSignals(dropDown, target);

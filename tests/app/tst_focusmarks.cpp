@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-using testsupport::AppFixture;
+using testsupport::screens::AppFixture;
 
 namespace {
 
@@ -86,11 +86,12 @@ private slots:
         AppFixture fixture;
         fixture.writeDatabase("001.001 x#");
         fixture.program.start();
-        testsupport::clickCommand(*fixture.program.mainMenu(),
-                                  screenName == u"Form1" ? app::Form3::kSearch : app::Form3::kView);
+        testsupport::screens::clickCommand(*fixture.program.mainMenu(), screenName == u"Form1"
+                                                                            ? app::Form3::kSearch
+                                                                            : app::Form3::kView);
         QWidget* screen = fixture.screenNamed(screenName);
         QVERIFY(QTest::qWaitForWindowActive(screen));
-        QWidget* control = testsupport::control(*screen, name);
+        QWidget* control = testsupport::screens::control(*screen, name);
         QVERIFY(control->focusPolicy() & Qt::TabFocus);
         const QRect box(control->mapTo(screen, QPoint(0, 0)), control->size());
 

@@ -10,7 +10,7 @@
 
 // The main menu on a display of twice the density: the same layout in logical pixels, and the
 // pictures drawn at both scales.
-using testsupport::AppFixture;
+using testsupport::screens::AppFixture;
 
 class HighDpiTest : public QObject {
     Q_OBJECT
@@ -28,7 +28,8 @@ private slots:
         } pictures[] = {{"Image1", {268, 47}}, {"Image2", {709, 46}}};
         for (const auto& picture : pictures) {
             const QPixmap pixmap =
-                testsupport::control<QLabel>(*fixture.program.mainMenu(), picture.name)->pixmap();
+                testsupport::screens::control<QLabel>(*fixture.program.mainMenu(), picture.name)
+                    ->pixmap();
             QCOMPARE(pixmap.devicePixelRatio(), 2.0);
             QCOMPARE(pixmap.size(), picture.size * 2);
         }

@@ -20,8 +20,8 @@
 #include <QTimer>
 
 using platform::Icon;
-using testsupport::AppFixture;
 using testsupport::Box;
+using testsupport::screens::AppFixture;
 
 namespace {
 
@@ -32,9 +32,9 @@ const Box kFarewell{QStringLiteral("Thanks for using \"Mirvane\" by Idris Valemo
 // Shows the screen of that name the way the user reaches it, and waits until it has the keyboard.
 QWidget* reach(AppFixture& fixture, const QString& name) {
     if (name == u"Form1") {
-        testsupport::clickCommand(*fixture.program.mainMenu(), app::Form3::kSearch);
+        testsupport::screens::clickCommand(*fixture.program.mainMenu(), app::Form3::kSearch);
     } else if (name == u"Form2") {
-        testsupport::clickCommand(*fixture.program.mainMenu(), app::Form3::kView);
+        testsupport::screens::clickCommand(*fixture.program.mainMenu(), app::Form3::kView);
     }
     QWidget* screen = fixture.screenNamed(name);
     if (!QTest::qWaitForWindowActive(screen)) {
@@ -49,7 +49,7 @@ QWidget* focusOn(QWidget* screen, const QString& name) {
     if (name.isEmpty()) {
         return screen;
     }
-    QWidget* place = testsupport::control(*screen, name);
+    QWidget* place = testsupport::screens::control(*screen, name);
     place->setFocus(Qt::OtherFocusReason);
     if (QApplication::focusWidget() != place) {
         qFatal("%s does not take the focus", qPrintable(name));
@@ -236,7 +236,7 @@ private slots:
         const testsupport::ChildResult seen = testsupport::runInChild(fixture.hooks, [&] {
             fixture.program.start();
             QWidget* screen = reach(fixture, u"Form1"_qs);
-            const testsupport::SearchScreenDriver search(*fixture.program.searchScreen());
+            const testsupport::screens::SearchScreenDriver search(*fixture.program.searchScreen());
             search.enterText(u"the"_qs);
             noteCommands(screen, fixture.hooks);
             const struct {

@@ -18,10 +18,10 @@
 #include <QTest>
 
 using platform::Icon;
-using testsupport::AppFixture;
 using testsupport::Box;
-using testsupport::ReaderScreenDriver;
-using testsupport::SearchScreenDriver;
+using testsupport::screens::AppFixture;
+using testsupport::screens::ReaderScreenDriver;
+using testsupport::screens::SearchScreenDriver;
 
 namespace {
 
@@ -109,7 +109,8 @@ private slots:
         QCOMPARE(Module1::DatabasePath(fixture.folder.path()), databasePath);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
         QCOMPARE(
-            testsupport::control<QLabel>(*fixture.program.mainMenu(), "lblDescription")->text(),
+            testsupport::screens::control<QLabel>(*fixture.program.mainMenu(), "lblDescription")
+                ->text(),
             u"\r\n Move your cursor on any of the menu items to show its description."_qs);
         const ReaderScreenDriver reader(*fixture.program.readerScreen());
         QCOMPARE(SearchScreenDriver(*fixture.program.searchScreen()).suratList()->count(), 114);
@@ -141,7 +142,7 @@ private slots:
             if (exitIndex < 0) {
                 target->close();
             } else {
-                testsupport::clickCommand(*target, exitIndex);
+                testsupport::screens::clickCommand(*target, exitIndex);
             }
         });
         QVERIFY(seen.ended);
@@ -158,7 +159,7 @@ private slots:
             testsupport::database(testsupport::numberedRecords(1, 300, u"the"_qs)));
         const auto seen = testsupport::runInChild(fixture.hooks, [&] {
             fixture.program.start();
-            testsupport::clickCommand(*fixture.program.mainMenu(), app::Form3::kSearch);
+            testsupport::screens::clickCommand(*fixture.program.mainMenu(), app::Form3::kSearch);
             const SearchScreenDriver search(*fixture.program.searchScreen());
             fixture.hooks.atYield[2] = [&] { search.click(search::screen::Form1::kExit); };
             search.search(u"the"_qs, false);

@@ -21,10 +21,10 @@
 #include <QTest>
 
 using platform::Icon;
-using testsupport::AppFixture;
 using testsupport::Box;
-using testsupport::ReaderScreenDriver;
-using testsupport::SearchScreenDriver;
+using testsupport::screens::AppFixture;
+using testsupport::screens::ReaderScreenDriver;
+using testsupport::screens::SearchScreenDriver;
 
 namespace {
 
@@ -57,10 +57,10 @@ class MainMenuTest : public QObject {
     QLabel* description() { return child<QLabel>("lblDescription"); }
     template <typename Control = QWidget>
     Control* child(const char* name) {
-        return testsupport::control<Control>(*fixture->program.mainMenu(), name);
+        return testsupport::screens::control<Control>(*fixture->program.mainMenu(), name);
     }
     ui::LabelButton* command(int i) {
-        return testsupport::commandButton(*fixture->program.mainMenu(), i);
+        return testsupport::screens::commandButton(*fixture->program.mainMenu(), i);
     }
     // Moves the pointer to a point given in twips on the screen, with no button held.
     void moveToTwips(int x, int y) {
@@ -215,7 +215,7 @@ private slots:
     }
 
     void about_showsTheSevenLines() {
-        testsupport::clickCommand(*fixture->program.mainMenu(), app::Form3::kAbout);
+        testsupport::screens::clickCommand(*fixture->program.mainMenu(), app::Form3::kAbout);
         QCOMPARE(fixture->hooks.boxes,
                  (QList<Box>{{u"Search and View any Surat or Ayat in the Holy Quran. \r\n"
                               u"Developed by : Idris Valemont\r\n"
@@ -231,13 +231,13 @@ private slots:
     void navigation_toEachScreenAndBack_keepsTheDescription() {
         moveToTwips(2000, 3060);
         const QString searchHover = description()->text();
-        testsupport::clickCommand(*fixture->program.mainMenu(), app::Form3::kSearch);
+        testsupport::screens::clickCommand(*fixture->program.mainMenu(), app::Form3::kSearch);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form1"_qs});
         SearchScreenDriver(*fixture->program.searchScreen())
             .click(search::screen::Form1::kGotoMainScreen);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form3"_qs});
         QCOMPARE(description()->text(), searchHover);
-        testsupport::clickCommand(*fixture->program.mainMenu(), app::Form3::kView);
+        testsupport::screens::clickCommand(*fixture->program.mainMenu(), app::Form3::kView);
         QCOMPARE(AppFixture::visibleScreens(), QStringList{u"Form2"_qs});
         ReaderScreenDriver(*fixture->program.readerScreen())
             .click(reader::screen::Form2::kGotoMainScreen);

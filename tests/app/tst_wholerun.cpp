@@ -101,13 +101,13 @@ private slots:
             platform::widgets::QtHooks hooks;
             app::Program program(hooks, data::Database::besideProgram(hooks.applicationFolder()));
             program.start();
-            testsupport::clickCommand(*program.mainMenu(), app::Form3::kSearch);
-            const testsupport::SearchScreenDriver search(*program.searchScreen());
+            testsupport::screens::clickCommand(*program.mainMenu(), app::Form3::kSearch);
+            const testsupport::screens::SearchScreenDriver search(*program.searchScreen());
             search.search(u"mercy"_qs, false);
             search.click(search::screen::Form1::kSave);
             search.click(search::screen::Form1::kGotoMainScreen);
-            testsupport::clickCommand(*program.mainMenu(), app::Form3::kView);
-            const testsupport::ReaderScreenDriver reader(*program.readerScreen());
+            testsupport::screens::clickCommand(*program.mainMenu(), app::Form3::kView);
+            const testsupport::screens::ReaderScreenDriver reader(*program.readerScreen());
             reader.showSurat(1);
             reader.click(reader::screen::Form2::kExit);
             ::_exit(4);  // the farewell ends the program: never here

@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line, run as a user runs it: without a display, with a runtime folder and home of
 // the test's own. Its answers are compared byte for byte, over the real database and over a small
-// one in Windows-1252; --as-saved is compared with the file that saving the same request from its
-// screen writes, the screens worked in this process over the same database. Run with the command
-// and the folder of the program itself (which holds its database) as its two arguments.
+// one in Windows-1252; --as-saved is compared with the file that a screen's Save writes for the
+// same request: what the save writer makes of the text the screen's step shows, that step run here
+// over the same database. Run with the command and the folder of the program itself (which holds
+// its database) as its two arguments.
 #include "Fixture.h"
-#include "ProgramDriver.h"
+#include "data/Database.h"
+#include "data/Module1.h"
 #include "platform/InstanceLock.h"
 #include "platform/PrivateFolder.h"
+#include "reader/AyatLookup.h"
+#include "reader/SuratReader.h"
+#include "save/TextFileWriter.h"
+#include "search/WordSearch.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -18,10 +24,11 @@
 #include <QTest>
 
 #include <functional>
-
-using testsupport::ProgramDriver;
+#include <optional>
 
 namespace {
+
+using platform::text::Compare;
 
 QString command;        // what the user runs: the built command, or the installed launcher
 QString programFolder;  // the program itself and its database
@@ -32,7 +39,30 @@ struct Run {
     QByteArray err;
 };
 
-using Request = std::function<void(ProgramDriver&)>;
+// The database beside the program, which the command reads too.
+std::optional<data::Database> programDatabase;
+
+// What the results box of a screen shows once it has run a request over programDatabase.
+using Request = std::function<QString()>;
+
+QString searched(const QString& text, Compare compare, int surat = 0) {
+    search::WordSearch search(
+        {text, compare}, surat == 0 ? std::nullopt : std::optional(Module1::SuratNames[surat]));
+    data::ScanRecords(*programDatabase, [&](const QString& record) { return search.step(record); });
+    return search.resultText();
+}
+
+QString surat(int surat) {
+    reader::SuratReader reader(Module1::GetSuratCode(Module1::SuratNames[surat]));
+    data::ScanRecords(*programDatabase, reader);
+    return reader.displayText();
+}
+
+QString ayat(int surat, const QString& ayatText) {
+    reader::AyatLookup lookup(reader::AyatLookup::verseKey(Module1::SuratNames[surat], ayatText));
+    data::ScanRecords(*programDatabase, lookup);
+    return lookup.record();
+}
 
 // The small database: letters beyond ASCII as Windows-1252 bytes, a line break inside a verse, and
 // a record that a line break puts before its key (of no surat, but searched).
@@ -102,6 +132,8 @@ private slots:
         QVERIFY(!database.isEmpty());
         QVERIFY(QFile::copy(programFolder + u"/mirvane", fixture.filePath(u"mirvane"_qs)));
         testsupport::writeFile(fixture.filePath(u"quran.txt"_qs), kWindows1252);
+        Module1::FillSuratNames();
+        programDatabase = data::Database::besideProgram(programFolder);
     }
 
     void answer_data() {
@@ -305,28 +337,30 @@ private slots:
         QTest::addColumn<Request>("onScreen");
         QTest::newRow("search, any case")
             << QStringList{"--search", "mercy"}
-            << Request([](ProgramDriver& p) { p.searchWholeText(u"mercy"_qs); });
+            << Request([] { return searched(u"mercy"_qs, Compare::Text); });
         QTest::newRow("search one surat, matching case")
             << QStringList{"--search", "Allah", "--case-sensitive", "--surat", "112"}
-            << Request([](ProgramDriver& p) { p.searchInSurat(u"Allah"_qs, 112, true); });
+            << Request([] { return searched(u"Allah"_qs, Compare::Binary, 112); });
         QTest::newRow("search a phrase with a quote")
             << QStringList{"--search", "\"He is Allah"}
-            << Request([](ProgramDriver& p) { p.searchWholeText(u"\"He is Allah"_qs); });
+            << Request([] { return searched(u"\"He is Allah"_qs, Compare::Text); });
         QTest::newRow("whole surat")
-            << QStringList{"--show", "1"} << Request([](ProgramDriver& p) { p.showSurat(1); });
+            << QStringList{"--show", "1"} << Request([] { return surat(1); });
         QTest::newRow("one ayat") << QStringList{"--show", "2:255"}
-                                  << Request([](ProgramDriver& p) { p.showAyat(2, u"255"_qs); });
+                                  << Request([] { return ayat(2, u"255"_qs); });
         QTest::newRow("one ayat, zero-padded")
-            << QStringList{"--show", "114:06"}
-            << Request([](ProgramDriver& p) { p.showAyat(114, u"06"_qs); });
+            << QStringList{"--show", "114:06"} << Request([] { return ayat(114, u"06"_qs); });
     }
     void request_asSaved_printsWhatSaveWrites() {
         QFETCH(QStringList, arguments);
         QFETCH(Request, onScreen);
-        ProgramDriver program(database);
-        onScreen(program);
-        const QString saved = program.folder() + u"/saved.txt";
-        program.save(saved);
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString saved = folder.filePath(u"saved.txt"_qs);
+        // A new file, which needs no backup.
+        const platform::PrivateFolder noBackups;
+        save::printLineToFile(saved, onScreen(), programDatabase->encoding(),
+                              [&]() -> const platform::PrivateFolder& { return noBackups; });
         const QByteArray expected = testsupport::readFile(saved);
         QVERIFY(!expected.isEmpty());
 
@@ -426,9 +460,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    // The screens of the comparison are drawn offscreen; the runs of the command get no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3) {
         qCritical("usage: tst_commandline <command> <program folder> [test options]");

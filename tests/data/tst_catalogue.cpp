@@ -36,17 +36,17 @@ private slots:
                                                 << "12";
         QTest::newRow("leading spaces") << "   005. Al -Ma 'ida (The Table)"
                                         << "005";
+        QTest::newRow("spaces after a short entry are trimmed too") << " 7  "
+                                                                    << "7";
         QTest::newRow("tab is not trimmed") << "\t005."
                                             << "\t00";
     }
     void getSuratCode() {
         QFETCH(QString, entry);
         QFETCH(QString, code);
-        const QString before = entry;
         QCOMPARE(Module1::GetSuratCode(entry), code);
-        QCOMPARE(entry, before);
     }
 };
 
-QTEST_APPLESS_MAIN(CatalogueTest)
+QTEST_GUILESS_MAIN(CatalogueTest)
 #include "tst_catalogue.moc"

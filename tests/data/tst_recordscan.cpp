@@ -163,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(RecordScanTest)
+QTEST_GUILESS_MAIN(RecordScanTest)
 #include "tst_recordscan.moc"

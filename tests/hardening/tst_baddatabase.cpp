@@ -21,7 +21,7 @@ using platform::Icon;
 using testsupport::Box;
 using testsupport::database;
 using testsupport::Outcome;
-using testsupport::ProgramDriver;
+using testsupport::screens::ProgramDriver;
 
 namespace {
 

@@ -14,7 +14,7 @@
 using platform::Icon;
 using testsupport::Box;
 using testsupport::Outcome;
-using testsupport::ProgramDriver;
+using testsupport::screens::ProgramDriver;
 
 namespace {
 

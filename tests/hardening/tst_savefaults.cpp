@@ -23,7 +23,7 @@
 
 using platform::Icon;
 using testsupport::Box;
-using testsupport::ProgramDriver;
+using testsupport::screens::ProgramDriver;
 
 namespace {
 

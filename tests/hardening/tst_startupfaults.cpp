@@ -25,8 +25,8 @@
 #include <csignal>
 #include <functional>
 
-using testsupport::AppFixture;
-using testsupport::ProgramCopy;
+using testsupport::screens::AppFixture;
+using testsupport::screens::ProgramCopy;
 
 namespace {
 

@@ -180,5 +180,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TextTest)
+QTEST_GUILESS_MAIN(TextTest)
 #include "tst_text.moc"

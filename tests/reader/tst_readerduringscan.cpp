@@ -11,7 +11,7 @@
 using testsupport::database;
 using testsupport::describe;
 using testsupport::numberedRecords;
-using testsupport::ReaderFixture;
+using testsupport::screens::ReaderFixture;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QTest>
 
 using testsupport::describe;
-using testsupport::ReaderFixture;
+using testsupport::screens::ReaderFixture;
 
 namespace {
 

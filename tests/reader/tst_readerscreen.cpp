@@ -21,7 +21,7 @@
 
 using testsupport::database;
 using testsupport::describe;
-using testsupport::ReaderFixture;
+using testsupport::screens::ReaderFixture;
 
 namespace {
 
@@ -114,8 +114,8 @@ void ReaderScreenTest::focusOrder() {
 }
 
 void ReaderScreenTest::layout_data() {
-    testsupport::addPlaceColumns();
-    using testsupport::addPlace;
+    testsupport::screens::addPlaceColumns();
+    using testsupport::screens::addPlace;
     addPlace("Shape2", 240, 480, 2655, 6855);
     addPlace("Label2", 360, 840, 2055, 255);
     addPlace("SuratList", 360, 1200, 2415, 2010);
@@ -142,7 +142,7 @@ void ReaderScreenTest::layout() {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
     ReaderFixture fixture(kSmall);
-    QVERIFY(testsupport::placedAt(fixture.form, name, twips));
+    QVERIFY(testsupport::screens::placedAt(fixture.form, name, twips));
 }
 
 void ReaderScreenTest::look() {
@@ -198,13 +198,13 @@ void ReaderScreenTest::commands() {
     ReaderFixture fixture(kSmall);
     const QStringList captions{"View", "View", "Save the Surat As", "Goto Main Screen", "Exit"};
     for (int i = 0; i < captions.size(); ++i) {
-        const ui::LabelButton* button = testsupport::commandButton(fixture.form, i);
+        const ui::LabelButton* button = testsupport::screens::commandButton(fixture.form, i);
         QCOMPARE(button->text(), captions[i]);
         QCOMPARE(button->index(), i);
         QVERIFY(!button->toolTip().isEmpty());
     }
     const auto toolTip = [&](int i) {
-        return testsupport::commandButton(fixture.form, i)->toolTip();
+        return testsupport::screens::commandButton(fixture.form, i)->toolTip();
     };
     QCOMPARE(toolTip(2), QStringLiteral("Save this result to a text file."));
     QCOMPARE(toolTip(4), QStringLiteral("Quit this program"));

@@ -12,7 +12,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
-using testsupport::SearchScreenFixture;
+using testsupport::screens::SearchScreenFixture;
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <QTest>
 
-using testsupport::SearchScreenFixture;
+using testsupport::screens::SearchScreenFixture;
 
 namespace {
 

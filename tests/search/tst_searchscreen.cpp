@@ -30,7 +30,7 @@
 
 using namespace testsupport;
 using testsupport::Box;
-using testsupport::SearchScreenFixture;
+using testsupport::screens::SearchScreenFixture;
 
 namespace {
 
@@ -182,8 +182,8 @@ private slots:
     }
 
     void placesEveryControl_data() {
-        testsupport::addPlaceColumns();
-        using testsupport::addPlace;
+        testsupport::screens::addPlaceColumns();
+        using testsupport::screens::addPlace;
         addPlace("Label2", 360, 600, 1815, 255);
         addPlace("txtSearchText", 2280, 540, 5775, 375);
         addPlace("CommandButton_0", 8520, 600, 1695, 255);
@@ -212,14 +212,14 @@ private slots:
         testsupport::FakeHooks hooks;
         SearchScreenFixture fixture;
         fixture.form.showScreen();
-        QVERIFY(testsupport::placedAt(fixture.form, name, twips));
+        QVERIFY(testsupport::screens::placedAt(fixture.form, name, twips));
         // Resizing the window lays nothing out again.
         fixture.form.resize(fixture.form.size() * 3 / 2);
         QCoreApplication::processEvents();
-        QVERIFY(testsupport::placedAt(fixture.form, name, twips));
+        QVERIFY(testsupport::screens::placedAt(fixture.form, name, twips));
         fixture.form.resize(fixture.form.size() / 2);
         QCoreApplication::processEvents();
-        QVERIFY(testsupport::placedAt(fixture.form, name, twips));
+        QVERIFY(testsupport::screens::placedAt(fixture.form, name, twips));
     }
 
     void refusesIncompleteInput_data() {

@@ -16,8 +16,8 @@
 #include <QTest>
 #include <QTextStream>
 
-using testsupport::ReaderScreenDriver;
-using testsupport::SearchScreenDriver;
+using testsupport::screens::ReaderScreenDriver;
+using testsupport::screens::SearchScreenDriver;
 
 namespace {
 
@@ -44,17 +44,17 @@ int main(int argc, char* argv[]) {
     const SearchScreenDriver search(*program.searchScreen());
     const ReaderScreenDriver reader(*program.readerScreen());
 
-    QTest::mouseMove(menu,
-                     testsupport::commandButton(*menu, app::Form3::kSearch)->geometry().center());
+    QTest::mouseMove(
+        menu, testsupport::screens::commandButton(*menu, app::Form3::kSearch)->geometry().center());
     bool ok = save(menu, out.filePath(QStringLiteral("main-menu.png")));
 
-    testsupport::clickCommand(*menu, app::Form3::kSearch);
+    testsupport::screens::clickCommand(*menu, app::Form3::kSearch);
     search.enterText(QStringLiteral("mercy"));
     search.click(search::screen::Form1::kSearch);
     ok = save(program.searchScreen(), out.filePath(QStringLiteral("search-screen.png"))) && ok;
 
     search.click(search::screen::Form1::kGotoMainScreen);
-    testsupport::clickCommand(*menu, app::Form3::kView);
+    testsupport::screens::clickCommand(*menu, app::Form3::kView);
     reader.showSurat(1);
     ok = save(program.readerScreen(), out.filePath(QStringLiteral("reader-screen.png"))) && ok;
 

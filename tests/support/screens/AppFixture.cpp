@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace testsupport {
+namespace testsupport::screens {
 
 AppFixture::AppFixture() {
     hooks.appFolder = folder.path();
@@ -40,4 +40,4 @@ QStringList AppFixture::visibleScreens() {
     return names;
 }
 
-}  // namespace testsupport
+}  // namespace testsupport::screens

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace testsupport {
+namespace testsupport::screens {
 
 QLineEdit* SearchScreenDriver::searchText() const {
     return control<QLineEdit>(screen_, QStringLiteral("txtSearchText"));
@@ -65,4 +65,4 @@ void SearchScreenDriver::search(const QString& text, bool caseSensitive, int sur
     click(search::screen::Form1::kSearch);
 }
 
-}  // namespace testsupport
+}  // namespace testsupport::screens

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-namespace testsupport {
+namespace testsupport::screens {
 
 QListWidget* ReaderScreenDriver::suratList() const {
     return control<QListWidget>(screen_, QStringLiteral("SuratList"));
@@ -63,4 +63,4 @@ void ReaderScreenDriver::showAyat(int surat, const QString& ayat) const {
     click(reader::screen::Form2::kViewAyat);
 }
 
-}  // namespace testsupport
+}  // namespace testsupport::screens

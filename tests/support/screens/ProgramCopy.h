@@ -8,7 +8,7 @@
 #include <sys/types.h>
 #include <functional>
 
-namespace testsupport {
+namespace testsupport::screens {
 
 // A copy of the program in a process of its own, as a second launch would make one. It answers
 // through hooks (the copy's own, forked with it) and tells, one line at a time, what it did:
@@ -34,4 +34,4 @@ private:
     int fd_ = -1;
 };
 
-}  // namespace testsupport
+}  // namespace testsupport::screens

@@ -9,7 +9,7 @@ namespace ui {
 class LabelButton;
 }
 
-namespace testsupport {
+namespace testsupport::screens {
 
 [[noreturn]] void noSuchControl(const QWidget& screen, const QString& name);
 
@@ -35,4 +35,4 @@ void addPlace(const char* name, int left, int top, int width, int height);
 // Whether control name of screen stands at twips; a failure names what was seen.
 [[nodiscard]] bool placedAt(const QWidget& screen, const QString& name, const QRect& twips);
 
-}  // namespace testsupport
+}  // namespace testsupport::screens

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-namespace testsupport {
+namespace testsupport::screens {
 
 SearchScreenFixture::SearchScreenFixture(const QByteArray& databaseBytes,
                                          std::function<void()> quitProgram)
@@ -13,4 +13,4 @@ SearchScreenFixture::SearchScreenFixture(const QByteArray& databaseBytes,
     form.load();
 }
 
-}  // namespace testsupport
+}  // namespace testsupport::screens

@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-namespace testsupport {
+namespace testsupport::screens {
 
 void noSuchControl(const QWidget& screen, const QString& name) {
     qFatal("%s has no control %s", qPrintable(screen.objectName()), qPrintable(name));
@@ -40,4 +40,4 @@ bool placedAt(const QWidget& screen, const QString& name, const QRect& twips) {
     return seen == designed;
 }
 
-}  // namespace testsupport
+}  // namespace testsupport::screens

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace testsupport {
+namespace testsupport::screens {
 
 // A search screen of the test's own, loaded and not shown, over a database of its own, with the
 // driver that works it.
@@ -26,4 +26,4 @@ public:
     SearchScreenDriver screen{form};
 };
 
-}  // namespace testsupport
+}  // namespace testsupport::screens

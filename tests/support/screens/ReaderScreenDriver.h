@@ -16,7 +16,7 @@ namespace reader::screen {
 class Form2;
 }
 
-namespace testsupport {
+namespace testsupport::screens {
 
 // Works a reader screen it does not own the way a user works it, each control found by its name.
 class ReaderScreenDriver {
@@ -46,4 +46,4 @@ private:
     reader::screen::Form2& screen_;
 };
 
-}  // namespace testsupport
+}  // namespace testsupport::screens

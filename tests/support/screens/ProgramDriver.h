@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace testsupport {
+namespace testsupport::screens {
 
 // The real program, started over a database in a folder of its own and worked the way a user works
 // it: every request goes through the main menu to its screen, its controls and its commands.
@@ -38,8 +38,8 @@ public:
     AppFixture app;
 
 private:
-    [[nodiscard]] testsupport::SearchScreenDriver searchScreen() const;
-    [[nodiscard]] testsupport::ReaderScreenDriver readerScreen() const;
+    [[nodiscard]] SearchScreenDriver searchScreen() const;
+    [[nodiscard]] ReaderScreenDriver readerScreen() const;
     void goTo(QWidget* screen);
     template <typename Action>
     Outcome run(QWidget* screen, Action action);
@@ -47,4 +47,4 @@ private:
     QWidget* current_ = nullptr;
 };
 
-}  // namespace testsupport
+}  // namespace testsupport::screens

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace testsupport {
+namespace testsupport::screens {
 
 // An application folder of the test's own and the hooks (which keep the lock in a folder of the
 // test's own too).
@@ -28,4 +28,4 @@ struct AppFixture {
     app::Program program{hooks, data::Database::besideProgram(folder.path())};
 };
 
-}  // namespace testsupport
+}  // namespace testsupport::screens

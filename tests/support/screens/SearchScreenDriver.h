@@ -20,7 +20,7 @@ namespace ui {
 class LabelButton;
 }
 
-namespace testsupport {
+namespace testsupport::screens {
 
 // Works a search screen it does not own the way a user works it, each control found by its name.
 class SearchScreenDriver {
@@ -47,4 +47,4 @@ private:
     search::screen::Form1& screen_;
 };
 
-}  // namespace testsupport
+}  // namespace testsupport::screens

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace testsupport {
+namespace testsupport::screens {
 
 // A reader screen of the test's own, loaded and shown, over a database of its own, with the driver
 // that works it.
@@ -28,4 +28,4 @@ public:
     ReaderScreenDriver screen{form};
 };
 
-}  // namespace testsupport
+}  // namespace testsupport::screens

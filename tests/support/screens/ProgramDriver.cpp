@@ -12,7 +12,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-namespace testsupport {
+namespace testsupport::screens {
 
 namespace {
 
@@ -73,9 +73,8 @@ void ProgramDriver::goTo(QWidget* screen) {
     } else if (current_ == app.program.readerScreen()) {
         readerScreen().click(reader::screen::Form2::kGotoMainScreen);
     }
-    testsupport::clickCommand(*app.program.mainMenu(), screen == app.program.searchScreen()
-                                                           ? app::Form3::kSearch
-                                                           : app::Form3::kView);
+    clickCommand(*app.program.mainMenu(),
+                 screen == app.program.searchScreen() ? app::Form3::kSearch : app::Form3::kView);
     current_ = screen;
 }
 
@@ -138,4 +137,4 @@ QStringList ProgramDriver::describe(const Outcome& seen, const Outcome& expected
     return lines;
 }
 
-}  // namespace testsupport
+}  // namespace testsupport::screens

@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <csignal>
 
-namespace testsupport {
+namespace testsupport::screens {
 
 namespace {
 
@@ -109,4 +109,4 @@ void ProgramCopy::kill() {
     }
 }
 
-}  // namespace testsupport
+}  // namespace testsupport::screens

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReaderFixture.h"
 
-namespace testsupport {
+namespace testsupport::screens {
 
 ReaderFixture::ReaderFixture(const QByteArray& databaseBytes)
     : DatabaseFixture(databaseBytes),
@@ -18,4 +18,4 @@ ReaderFixture::ReaderFixture(const QByteArray& databaseBytes)
     form.show();
 }
 
-}  // namespace testsupport
+}  // namespace testsupport::screens
