@@ -7,6 +7,7 @@
 #include "SearchScreenDriver.h"
 #include "app/Form3.h"
 #include "app/Program.h"
+#include "data/Database.h"
 #include "reader/screen/Form2.h"
 #include "search/screen/Form1.h"
 #include "ui/LabelButton.h"
@@ -38,7 +39,7 @@ int main(int argc, char* argv[]) {
     // Answers every box at once and cancels every dialog, so the screens are drawn unattended.
     testsupport::FakeHooks hooks;
     hooks.appFolder = QCoreApplication::applicationDirPath();
-    app::Program program(hooks);
+    app::Program program(hooks, data::Database::besideProgram(hooks.appFolder));
     program.start();
     app::Form3* const menu = program.mainMenu();
     const SearchScreenDriver search(*program.searchScreen());
