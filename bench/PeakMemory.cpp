@@ -61,8 +61,8 @@ ChildRun runPeakRssChild(const QString& database) {
 }
 
 int searchTheAndPaint(const QString& database, const testsupport::FakeHooks& hooks) {
-    Module1::DatabasePath = database;
     SearchScreen screen;
+    screen.useDatabase(database);
     screen.driver().search(QStringLiteral("the"), false);
     screen.paintResults();
     if (!screen.waitUntilDocumentWhole()) {

@@ -65,7 +65,7 @@ void registerBaselineAndScan(const BenchContext& context) {
             timeIterations(
                 state, context.baselineDatabase, [&] { records = 0; },
                 [&] {
-                    data::ScanRecords(database, [&](const QString&) {
+                    data::ScanRecords(data::Database(database), [&](const QString&) {
                         ++records;
                         return data::Step::GoOn;
                     });
@@ -85,7 +85,7 @@ void registerSurat(const BenchContext& context, const std::string& name, const S
     benchmark::RegisterBenchmark(
         name.c_str(),
         [=](benchmark::State& state) {
-            Module1::DatabasePath = database;
+            context.reader.useDatabase(database);
             timeIterations(
                 state, context.baselineDatabase,
                 [&] {
@@ -109,7 +109,7 @@ void registerSave(const BenchContext& context) {
     benchmark::RegisterBenchmark(
         "save/the_result",
         [=](benchmark::State& state) {
-            Module1::DatabasePath = database;
+            context.search.useDatabase(database);
             const SearchScreenDriver& screen = context.search.driver();
             screen.search(QStringLiteral("the"), false);
             const QString path = context.databases.scratchPath(QStringLiteral("results.txt"));
@@ -144,7 +144,7 @@ Registered registerSearch(const BenchContext& context, const std::string& name,
     return benchmark::RegisterBenchmark(
                name.c_str(),
                [=](benchmark::State& state) {
-                   Module1::DatabasePath = database;
+                   context.search.useDatabase(database);
                    context.search.driver().setQuery(query.text, query.caseSensitive, query.surat);
                    timeIterations(
                        state, context.baselineDatabase,
@@ -164,7 +164,7 @@ Registered registerAyat(const BenchContext& context, const std::string& name,
     return benchmark::RegisterBenchmark(
                name.c_str(),
                [=](benchmark::State& state) {
-                   Module1::DatabasePath = database;
+                   context.reader.useDatabase(database);
                    const QString key = QStringLiteral("%1.%2 ")
                                            .arg(query.surat, 3, 10, QLatin1Char('0'))
                                            .arg(query.ayat.toInt(), 3, 10, QLatin1Char('0'));

@@ -26,7 +26,7 @@ void registerScrollAndSelect(const BenchContext& context, const QString& databas
     benchmark::RegisterBenchmark(
         "screen/scroll_select_all/the_result",
         [=](benchmark::State& state) {
-            Module1::DatabasePath = database;
+            context.search.useDatabase(database);
             context.search.driver().search(QStringLiteral("the"), false);
             if (!context.search.waitUntilDocumentWhole()) {
                 state.SkipWithError("the box never took the whole result in");
@@ -72,7 +72,7 @@ Registered registerSearchPaint(const BenchContext& context, const std::string& n
     return benchmark::RegisterBenchmark(
                name.c_str(),
                [=](benchmark::State& state) {
-                   Module1::DatabasePath = database;
+                   context.search.useDatabase(database);
                    const SearchScreenDriver& screen = context.search.driver();
                    screen.setQuery(query.text, query.caseSensitive, query.surat);
                    timeIterations(
@@ -107,7 +107,7 @@ void registerScreenBenchmarks(const BenchContext& context) {
     benchmark::RegisterBenchmark(
         row::kBoxSetTextThe,
         [=](benchmark::State& state) {
-            Module1::DatabasePath = database;
+            context.search.useDatabase(database);
             const SearchScreenDriver& screen = context.search.driver();
             screen.search(QStringLiteral("the"), false);
             platform::widgets::RichTextBox& box = *screen.results();

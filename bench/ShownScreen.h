@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/Database.h"
 #include "platform/PrivateFolder.h"
 #include "platform/widgets/RichTextBox.h"
 
@@ -15,7 +16,7 @@ namespace bench {
 template <typename Form, typename Driver>
 class ShownScreen {
 public:
-    ShownScreen() : form_([] {}, [] {}, noBackups_) {
+    ShownScreen() : form_(database_, [] {}, [] {}, noBackups_) {
         form_.load();
         form_.show();
         if (!QTest::qWaitForWindowExposed(&form_)) {
@@ -24,6 +25,8 @@ public:
     }
 
     [[nodiscard]] const Driver& driver() const { return driver_; }
+    // The screen's requests read the database at path from now on.
+    void useDatabase(const QString& path) const { database_ = data::Database(path); }
 
     // Empties the results box and lets the events that follow run, as on a screen just opened.
     void clearResults() const {
@@ -32,6 +35,8 @@ public:
     }
 
 private:
+    // What the screen reads; the benchmarks of one shown screen each point it at their own.
+    mutable data::Database database_{QString()};
     // Its saves replace a file of one name by a rename, which needs no backup.
     const platform::PrivateFolder noBackups_;
     Form form_;
