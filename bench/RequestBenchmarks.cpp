@@ -8,6 +8,7 @@
 #include "Timing.h"
 #include "data/Module1.h"
 #include "data/RecordScan.h"
+#include "data/VerseKey.h"
 #include "platform/widgets/RichTextBox.h"
 
 #include <QFileInfo>
@@ -165,9 +166,8 @@ Registered registerAyat(const BenchContext& context, const std::string& name,
                name.c_str(),
                [=](benchmark::State& state) {
                    context.reader.useDatabase(database);
-                   const QString key = QStringLiteral("%1.%2 ")
-                                           .arg(query.surat, 3, 10, QLatin1Char('0'))
-                                           .arg(query.ayat.toInt(), 3, 10, QLatin1Char('0'));
+                   const QString key =
+                       data::VerseKey{query.surat, query.ayat.toInt()}.text() + u' ';
                    timeIterations(
                        state, context.baselineDatabase,
                        [&] {

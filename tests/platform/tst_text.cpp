@@ -52,10 +52,10 @@ private slots:
                  position);
     }
 
-    // The search skips ahead by the low byte of a unit and folds ASCII itself: it must find
-    // exactly what Qt's own searches find. The alphabet holds units that fold into ASCII (KELVIN
-    // SIGN, LONG S), units sharing a low byte with a letter of the texts searched for (U+0165 with
-    // "e", U+0141 with "A"), and a surrogate pair.
+    // The search filters eight places at a time by the pattern's first and last units and folds
+    // ASCII itself: it must find exactly what Qt's own searches find. The alphabet holds units that
+    // fold into ASCII (KELVIN SIGN, LONG S), other units beyond ASCII, which the filter lets
+    // through to be judged one by one (U+0165, U+0141), and a surrogate pair.
     void position_agreesWithQtOnRandomTexts() {
         const QString alphabet = u"aAkKsSeE \u212A\u017F\u00E9\u00C9\u0165\u0141\U0001D400"_qs;
         QRandomGenerator random(20071104);
