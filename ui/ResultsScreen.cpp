@@ -13,12 +13,14 @@ namespace ui {
 
 ResultsScreen::ResultsScreen(const data::Database& database, std::function<void()> gotoMainScreen,
                              std::function<void()> quitProgram,
-                             const platform::PrivateFolder& backups, QWidget* parent)
+                             const platform::PrivateFolder& backups, CommandIndexes commands,
+                             QWidget* parent)
     : platform::widgets::Screen(quitProgram, parent),
       database_(database),
       gotoMainScreen_(std::move(gotoMainScreen)),
       quitProgram_(std::move(quitProgram)),
-      backups_(backups) {}
+      backups_(backups),
+      commands_(commands) {}
 
 void ResultsScreen::buildResultsBox(int left, int top, int width, int height) {
     txtResults = new platform::widgets::RichTextBox(this);
@@ -33,17 +35,15 @@ void ResultsScreen::buildResultsBox(int left, int top, int width, int height) {
     DialogBox = exporting::makeSaveDialog(this);
 }
 
-void ResultsScreen::SaveResults() {
-    exporting::SaveResults(*txtResults, *DialogBox, database_.encoding(), backups_);
-}
-
-void ResultsScreen::GotoMainScreen() {
-    hide();
-    gotoMainScreen_();
-}
-
-void ResultsScreen::Exit() {
-    quitProgram_();
+void ResultsScreen::runSharedCommand(int index) {
+    if (index == commands_.save) {
+        exporting::SaveResults(*txtResults, *DialogBox, database_.encoding(), backups_);
+    } else if (index == commands_.gotoMainScreen) {
+        hide();
+        gotoMainScreen_();
+    } else if (index == commands_.exit) {
+        quitProgram_();
+    }
 }
 
 }  // namespace ui

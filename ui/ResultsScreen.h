@@ -24,21 +24,26 @@ class ResultsScreen : public platform::widgets::Screen {
     Q_OBJECT
 
 protected:
+    // The indexes the screen gives the shared commands in its table of commands.
+    struct CommandIndexes {
+        int save;
+        int gotoMainScreen;
+        int exit;
+    };
+
     // The screen reads database. gotoMainScreen runs after it has hidden itself; quitProgram is the
     // Exit command. The saves keep old texts in backups, which must outlive the screen. None of
     // the three is owned.
     ResultsScreen(const data::Database& database, std::function<void()> gotoMainScreen,
                   std::function<void()> quitProgram, const platform::PrivateFolder& backups,
-                  QWidget* parent);
+                  CommandIndexes commands, QWidget* parent);
 
     [[nodiscard]] const data::Database& database() const { return database_; }
     // Makes the results box txtResults at a place in twips, and the Save dialog that saves it.
     void buildResultsBox(int left, int top, int width, int height);
 
-    // The shared commands.
-    void SaveResults();
-    void GotoMainScreen();
-    void Exit();
+    // Runs the shared command of that index (Save, Goto Main Screen or Exit), if it is one.
+    void runSharedCommand(int index);
 
     platform::widgets::RichTextBox* txtResults = nullptr;
 
@@ -47,6 +52,7 @@ private:
     std::function<void()> gotoMainScreen_;
     std::function<void()> quitProgram_;
     const platform::PrivateFolder& backups_;
+    CommandIndexes commands_;
     platform::CommonDialog* DialogBox = nullptr;
 };
 

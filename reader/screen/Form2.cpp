@@ -77,7 +77,7 @@ Form2::Form2(const data::Database& database, std::function<void()> gotoMainScree
              std::function<void()> quitProgram, const platform::PrivateFolder& backups,
              QWidget* parent)
     : ui::ResultsScreen(database, std::move(gotoMainScreen), std::move(quitProgram), backups,
-                        parent) {
+                        {kSave, kGotoMainScreen, kExit}, parent) {
     setObjectName(QStringLiteral("Form2"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -179,16 +179,8 @@ void Form2::CommandButton_Click(int index) {
         case kViewAyat:
             ShowAyat();
             break;
-        case kSave:
-            SaveResults();
-            break;
-        case kGotoMainScreen:
-            GotoMainScreen();
-            break;
-        case kExit:
-            Exit();
-            break;
         default:
+            runSharedCommand(index);
             break;
     }
 }

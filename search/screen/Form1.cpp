@@ -92,7 +92,7 @@ Form1::Form1(const data::Database& database, std::function<void()> gotoMainScree
              std::function<void()> quitProgram, const platform::PrivateFolder& backups,
              QWidget* parent)
     : ui::ResultsScreen(database, std::move(gotoMainScreen), std::move(quitProgram), backups,
-                        parent) {
+                        {kSave, kGotoMainScreen, kExit}, parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -193,16 +193,8 @@ void Form1::CommandButton_Click(int index) {
         case kSearch:
             RunSearch();
             break;
-        case kSave:
-            SaveResults();
-            break;
-        case kGotoMainScreen:
-            GotoMainScreen();
-            break;
-        case kExit:
-            Exit();
-            break;
         default:
+            runSharedCommand(index);
             break;
     }
 }
