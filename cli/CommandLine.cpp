@@ -15,6 +15,9 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <functional>
+#include <optional>
+
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -86,18 +89,23 @@ bool colourWanted(const QString& when) {
            qEnvironmentVariableIsEmpty("NO_COLOR");
 }
 
-// The database beside the program, once the presence test has found it; none after telling why
-// not.
-std::optional<data::Database> foundDatabase() {
+using Request = std::function<int(const data::Database&, VersePrinter&)>;
+
+// Runs request over the database beside the program, printing in format, once the presence test
+// has found it; otherwise tells why not.
+int answer(VersePrinter::Format format, bool colour, const Request& request) {
     const std::optional<data::Database> database =
         data::Database::besideProgram(platform::hooks().applicationFolder());
     if (!database) {
         console::tell(platform::executableFolderUnknown());
-    } else if (!database->present()) {
-        console::tell(database->missing());
-        return std::nullopt;
+        return HeadlessRequest::kFailed;
     }
-    return database;
+    if (!database->present()) {
+        console::tell(database->missing());
+        return HeadlessRequest::kFailed;
+    }
+    VersePrinter printer(format, database->encoding(), colour);
+    return request(*database, printer);
 }
 
 int runSearch(const QCommandLineParser& parser, const Options& options, VersePrinter::Format format,
@@ -121,12 +129,9 @@ int runSearch(const QCommandLineParser& parser, const Options& options, VersePri
     if (platform::text::trim(request.query.text).isEmpty()) {
         return badArgument(QStringLiteral("the text to search is empty"));
     }
-    const std::optional<data::Database> database = foundDatabase();
-    if (!database) {
-        return HeadlessRequest::kFailed;
-    }
-    VersePrinter printer(format, database->encoding(), colour);
-    return HeadlessRequest::search(*database, request, printer);
+    return answer(format, colour, [&](const data::Database& database, VersePrinter& printer) {
+        return HeadlessRequest::search(database, request, printer);
+    });
 }
 
 int runShow(const QCommandLineParser& parser, const Options& options, VersePrinter::Format format,
@@ -151,12 +156,9 @@ int runShow(const QCommandLineParser& parser, const Options& options, VersePrint
         return badArgument(QStringLiteral(
             "--as-saved prints what the reader screen saves: one surat or one ayat"));
     }
-    const std::optional<data::Database> database = foundDatabase();
-    if (!database) {
-        return HeadlessRequest::kFailed;
-    }
-    VersePrinter printer(format, database->encoding(), colour);
-    return HeadlessRequest::show(*database, references, printer);
+    return answer(format, colour, [&](const data::Database& database, VersePrinter& printer) {
+        return HeadlessRequest::show(database, references, printer);
+    });
 }
 
 int runHeadless(const QCommandLineParser& parser, const Options& options) {
