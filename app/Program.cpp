@@ -37,8 +37,7 @@ void Program::start() {
         *database_,
         {
             // The private folder is first opened (and made) here, after the presence test: a
-            // program
-            // that finds no database writes nothing.
+            // program that finds no database writes nothing.
             .anotherCopyRunning =
                 [this] { return instanceLock_.heldByAnother(platform::hooks().privateFolder()); },
             .loadOtherScreens = [this] { loadOtherScreens(); },

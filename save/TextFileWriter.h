@@ -19,7 +19,7 @@
 
 namespace save {
 
-// Writes one print line to a file, as writeFileAtomically writes bytes. Throws
+// Writes one print line in encoding to a file, as writeFileAtomically writes bytes. Throws
 // platform::RuntimeError, naming the reason, when the file cannot be created or written.
 void printLineToFile(const QString& path, const QString& text, platform::Encoding encoding,
                      const BackupFolder& backups);
