@@ -25,10 +25,10 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray database(const QStringList& records) {
+QByteArray database(const QStringList& records, platform::Encoding encoding) {
     QByteArray bytes;
     for (const QString& record : records) {
-        bytes += record.toLatin1() + '#';
+        bytes += platform::encode(record, encoding) + '#';
     }
     return bytes;
 }

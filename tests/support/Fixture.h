@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Encoding.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -15,8 +17,9 @@ QString writeFile(const QString& path, const QByteArray& bytes);
 // The whole content of path, or an empty array when it cannot be read.
 QByteArray readFile(const QString& path);
 
-// The records as a database holds them, each ended by its own "#", one byte a letter.
-[[nodiscard]] QByteArray database(const QStringList& records);
+// The records as a database in encoding holds them, each ended by its own "#".
+[[nodiscard]] QByteArray database(const QStringList& records,
+                                  platform::Encoding encoding = platform::Encoding::Windows1252);
 // count records of surat, keys "SSS.001" upwards, each key followed by a space and text, in which
 // %1 stands for the ayat's number.
 [[nodiscard]] QStringList numberedRecords(int surat, int count,
