@@ -2,6 +2,7 @@
 #include "Database.h"
 
 #include "Module1.h"
+#include "platform/ByteOrderMark.h"
 
 #include <QFileInfo>
 
@@ -10,7 +11,9 @@
 namespace data {
 
 Database::Database(QString path)
-    : path_(std::move(path)), encoding_(platform::Encoding::Windows1252) {}
+    : path_(std::move(path)),
+      encoding_(platform::startsWithUtf8Mark(path_) ? platform::Encoding::Utf8
+                                                    : platform::Encoding::Windows1252) {}
 
 std::optional<Database> Database::besideProgram(const QString& programFolder) {
     if (programFolder.isEmpty()) {

@@ -13,8 +13,8 @@ namespace data {
 // read. Every scan, save and printed line of the run takes it from here.
 class Database {
 public:
-    // The database at path. How its bytes are read is decided here, once: every database is
-    // Windows-1252 text.
+    // The database at path. How its bytes are read is decided here, once: UTF-8 when the file
+    // starts with UTF-8's byte-order mark, Windows-1252 otherwise.
     explicit Database(QString path);
 
     // The database both programs read: quran.txt in the program's own folder. None when that

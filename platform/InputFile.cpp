@@ -21,7 +21,7 @@ InputFile* fileNumber1 = nullptr;
 }  // namespace
 
 InputFile::InputFile(const QString& path, Encoding encoding)
-    : file_(path), table_(&byteTable(encoding)) {
+    : file_(path), table_(byteTable(encoding)) {
     if (fileNumber1 != nullptr) {
         throw RuntimeError(QStringLiteral("File already open"));
     }
@@ -42,6 +42,10 @@ InputFile::InputFile(const QString& path, Encoding encoding)
                          : RuntimeError(QStringLiteral("it is not a regular file"));
     }
     buffer_.resize(kBufferSize);
+    if (table_ == nullptr) {
+        // Stateful, so a character split between two reads is whole; the initial mark is dropped.
+        decoder_ = QStringDecoder(QStringConverter::Utf8);
+    }
     fileNumber1 = this;
 }
 
@@ -67,7 +71,28 @@ bool InputFile::refill() {
     }
     pos_ = 0;
     len_ = got;
-    return got > 0;
+    if (table_ != nullptr || got == 0) {
+        // An unfinished character left at the end follows the last "#", so it is in no record.
+        return got > 0;
+    }
+    decoded_ = decoder_(QByteArrayView(buffer_.constData(), got));
+    len_ = decoded_.size();
+    // A read that ends inside a character decodes to nothing yet: read on.
+    return len_ > 0 || refill();
+}
+
+InputFile::Run InputFile::readDecodedUntil(QChar stop, QChar* out, qsizetype room) {
+    const QChar* in = decoded_.constData() + pos_;
+    const qsizetype count = std::min(room, len_ - pos_);
+    for (qsizetype i = 0; i < count; ++i) {
+        if (in[i] == stop) {
+            pos_ += i + 1;
+            return {i, true};
+        }
+        out[i] = in[i];
+    }
+    pos_ += count;
+    return {count, false};
 }
 
 void closeAllFiles() {

@@ -5,14 +5,17 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 
 namespace platform {
 
-// Sequential 8-bit text input under file number 1, the program's only file number: while one file
-// is open under it, opening another fails. Reads through a buffer and hands out one character at a
-// time, each byte decoded as the encoding it was opened with says.
+// Sequential text input under file number 1, the program's only file number: while one file is
+// open under it, opening another fails. Reads through a buffer and hands out one character at a
+// time, decoded as the encoding it was opened with says: a byte a character through the table of
+// an 8-bit encoding, or UTF-8, whose leading byte-order mark is no character and whose bytes that
+// form no character read as U+FFFD.
 class InputFile {
 public:
     // Throws RuntimeError when file number 1 is in use or the file cannot be opened, with the
@@ -26,6 +29,9 @@ public:
     [[nodiscard]] bool atEnd() { return pos_ == len_ && !refill(); }
     // Call only after atEnd() has answered false.
     [[nodiscard]] QChar readChar() {
+        if (table_ == nullptr) {
+            return decoded_[pos_++];
+        }
         return QChar((*table_)[static_cast<unsigned char>(buffer_.constData()[pos_++])]);
     }
 
@@ -38,6 +44,9 @@ public:
     // has answered false. A scan's whole loop stays in registers here, where a call of readChar()
     // per character goes through the object's memory.
     Run readUntil(QChar stop, QChar* out, qsizetype room) {
+        if (table_ == nullptr) {
+            return readDecodedUntil(stop, out, room);
+        }
         const auto* in = reinterpret_cast<const unsigned char*>(buffer_.constData()) + pos_;
         const std::array<char16_t, 256>& table = *table_;
         const qsizetype count = std::min(room, len_ - pos_);
@@ -57,9 +66,13 @@ public:
 
 private:
     bool refill();
+    Run readDecodedUntil(QChar stop, QChar* out, qsizetype room);
 
     QFile file_;
+    // None for UTF-8, which is decoded into decoded_ a buffer at a time.
     const std::array<char16_t, 256>* table_;
+    QStringDecoder decoder_;
+    QString decoded_;
     QByteArray buffer_;
     qsizetype pos_ = 0;
     qsizetype len_ = 0;

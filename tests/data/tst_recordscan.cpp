@@ -53,6 +53,34 @@ private slots:
             << QStringList{QStringView(u"001.001 a\0b", 11).toString()};
         QTest::newRow("Windows-1252 bytes") << QByteArray("001.001 \x80\x81\xE9\xFF#")
                                             << QStringList{u"001.001 \u20AC\u0081\u00E9\u00FF"_qs};
+        QTest::newRow("UTF-8 after its mark, which is in no record")
+            << QByteArray(
+                   "\xEF\xBB\xBF"
+                   "001.001 \xD8\xA8\xD9\x90#001.002 \xF0\x9F\x93\x96#")
+            << QStringList{u"001.001 \u0628\u0650"_qs, u"001.002 \U0001F4D6"_qs};
+        // Each byte of a cut character reads as one U+FFFD, and the "#" after it still ends a
+        // record.
+        QTest::newRow("bad UTF-8 reads as U+FFFD and the scan goes on")
+            << QByteArray(
+                   "\xEF\xBB\xBF"
+                   "001.001 a\xFF\xC3"
+                   "#001.002 \xE2\x82"
+                   "#001.003 c#")
+            << QStringList{u"001.001 a\uFFFD\uFFFD"_qs, u"001.002 \uFFFD\uFFFD"_qs,
+                           u"001.003 c"_qs};
+        QTest::newRow("a second mark is a character") << QByteArray(
+                                                             "\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                             "001.001 a#")
+                                                      << QStringList{u"\uFEFF001.001 a"_qs};
+        QTest::newRow("half a mark is Windows-1252") << QByteArray(
+                                                            "\xEF\xBB"
+                                                            "001.001 a#")
+                                                     << QStringList{u"\u00EF\u00BB001.001 a"_qs};
+        // A character cut by the end of one read of the file and whole in the next.
+        const QString split = u"001.001 "_qs + QString(64 * 1024 - 12, u'a') + u"\u0628\u0628"_qs;
+        QTest::newRow("UTF-8 across reads")
+            << testsupport::database({split, u"001.002 b"_qs}, platform::Encoding::Utf8)
+            << QStringList{split, u"001.002 b"_qs};
         // The step keeps every record it is handed, so the scan must not grow the room it shares.
         const QStringList many = testsupport::numberedRecords(2, 300);
         QTest::newRow("many records, every one kept") << testsupport::database(many) << many;

@@ -69,11 +69,12 @@ class SaveResultsTest : public QObject {
                    : RLIM_INFINITY;
     }
 
-    void save(FakeHooks& hooks, const QString& text, const QString& answer) {
+    void save(FakeHooks& hooks, const QString& text, const QString& answer,
+              platform::Encoding encoding = platform::Encoding::Windows1252) {
         platform::widgets::RichTextBox box;
         box.setText(text);
         hooks.saveAnswers = {answer};
-        exporting::SaveResults(box, dialog, platform::Encoding::Windows1252, hooks.privateFolder());
+        exporting::SaveResults(box, dialog, encoding, hooks.privateFolder());
     }
 
 private slots:
@@ -136,6 +137,17 @@ private slots:
                                                     QByteArray(5000, 'o'));  // longer than new
         save(hooks, u"\r\n\r\n001.001 caf\u00e9 \u20ac \u0627\r\n"_qs, path);
         QCOMPARE(testsupport::readFile(path), QByteArray("\r\n\r\n001.001 caf\xe9 \x80 ?\r\n\r\n"));
+    }
+
+    // From a UTF-8 database: every character kept, no byte-order mark, the same CR LF.
+    void save_contents_fromUtf8DatabaseAreUtf8WithoutMark() {
+        FakeHooks hooks;
+        const QString path = dir.filePath(u"u.txt"_qs);
+        save(hooks, u"\r\n\r\n001.001 \u0628\u0650 caf\u00e9 \U0001F4D6\r\n"_qs, path,
+             platform::Encoding::Utf8);
+        QCOMPARE(
+            testsupport::readFile(path),
+            QByteArray("\r\n\r\n001.001 \xD8\xA8\xD9\x90 caf\xC3\xA9 \xF0\x9F\x93\x96\r\n\r\n"));
     }
 
     void save_whileDatabaseIsOpen_stillSaves() {

@@ -26,7 +26,8 @@ QByteArray readFile(const QString& path) {
 }
 
 QByteArray database(const QStringList& records, platform::Encoding encoding) {
-    QByteArray bytes;
+    // A UTF-8 database says so by its byte-order mark.
+    QByteArray bytes = encoding == platform::Encoding::Utf8 ? "\xEF\xBB\xBF" : "";
     for (const QString& record : records) {
         bytes += platform::encode(record, encoding) + '#';
     }

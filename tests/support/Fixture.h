@@ -17,7 +17,8 @@ QString writeFile(const QString& path, const QByteArray& bytes);
 // The whole content of path, or an empty array when it cannot be read.
 QByteArray readFile(const QString& path);
 
-// The records as a database in encoding holds them, each ended by its own "#".
+// The records as a database in encoding holds them, each ended by its own "#", after the
+// byte-order mark in UTF-8.
 [[nodiscard]] QByteArray database(const QStringList& records,
                                   platform::Encoding encoding = platform::Encoding::Windows1252);
 // count records of surat, keys "SSS.001" upwards, each key followed by a space and text, in which
