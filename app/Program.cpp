@@ -34,14 +34,16 @@ void Program::start() {
     form3_ = std::make_unique<Form3>([this] { form1_->showScreen(); },
                                      [this] { form2_->showScreen(); }, [this] { QuitProgram(); });
     const Form3::Start start = form3_->load(
-        *database_,
-        {
-            // The private folder is first opened (and made) here, after the presence test: a
-            // program that finds no database writes nothing.
-            .anotherCopyRunning =
-                [this] { return instanceLock_.heldByAnother(platform::hooks().privateFolder()); },
-            .loadOtherScreens = [this] { loadOtherScreens(); },
-        });
+        *database_, {
+                        // The private folder is first opened (and made) here, after the presence
+                        // test: a program that finds no database writes nothing.
+                        .anotherCopyRunning =
+                            [this] {
+                                return instanceLock_.heldByAnother(
+                                    platform::hooks().privateFolder(), database_->path());
+                            },
+                        .loadOtherScreens = [this] { loadOtherScreens(); },
+                    });
     if (start != Form3::Start::Started) {
         form3_.reset();
         // The box is gone once dismissed; a launcher or a script learns from the status and the

@@ -4,9 +4,9 @@
 #include "PrivateFolder.h"
 
 #include <QByteArray>
+#include <QFile>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -23,16 +23,31 @@ bool isOwnRegularFile(int fd) {
     return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
 }
 
-// Reopens the file behind fd for reading, restoring the owner's read bit when it was taken away:
-// a lock file the user can no longer open would otherwise let two copies run.
-FileDescriptor reopenReadable(int fd) {
+// Reopens the file behind fd for writing, which a write lock needs, restoring the owner's bits when
+// they were taken away: a lock file the user can no longer open would otherwise let two copies run.
+FileDescriptor reopenWritable(int fd) {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    FileDescriptor readable(::open(self.constData(), kReadFlags));
-    if (!readable.isOpen() && errno == EACCES && ::chmod(self.constData(), 0600) == 0) {
-        readable = FileDescriptor(::open(self.constData(), kReadFlags));
+    constexpr int kWriteFlags = O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    return ::chmod(self.constData(), 0600) == 0
+               ? FileDescriptor(::open(self.constData(), kWriteFlags))
+               : FileDescriptor();
+}
+
+// The byte of the lock file that stands for the database at path: its device and inode mixed into
+// a positive offset, so that every name of one file (a link, another path) takes the same byte.
+// Byte 0 is for a database whose identity cannot be learnt.
+off_t lockedByte(const QString& path) {
+    if (path.isEmpty()) {
+        return 0;
     }
-    return readable;
+    const FileDescriptor file(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat st {};
+    if (!file.isOpen() || ::fstat(file.get(), &st) != 0) {
+        return 0;
+    }
+    const quint64 mixed = (quint64(st.st_dev) * 0x9E3779B97F4A7C15ULL) ^ quint64(st.st_ino);
+    return off_t(1 + (mixed & 0x3FFFFFFFFFFFFFFFULL));
 }
 
 // A descriptor that may be locked, or none. The file is checked on the descriptor itself (fstat),
@@ -49,13 +64,13 @@ FileDescriptor openLockFile(const PrivateFolder& folder) {
     // Present but not writable: look at it without opening it for reading or writing first.
     const FileDescriptor path(
         ::openat(folder.descriptor(), InstanceLock::kFileName, O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    return path.isOpen() && isOwnRegularFile(path.get()) ? reopenReadable(path.get())
+    return path.isOpen() && isOwnRegularFile(path.get()) ? reopenWritable(path.get())
                                                          : FileDescriptor();
 }
 
 }  // namespace
 
-bool InstanceLock::heldByAnother(const PrivateFolder& folder) {
+bool InstanceLock::heldByAnother(const PrivateFolder& folder, const QString& databasePath) {
     if (lock_.isOpen() || !folder.exists()) {
         return false;
     }
@@ -63,8 +78,15 @@ bool InstanceLock::heldByAnother(const PrivateFolder& folder) {
     if (!file.isOpen()) {
         return false;
     }
-    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
-        return errno == EWOULDBLOCK;
+    // A lock of the open file description, not of the process: dropped when the descriptor
+    // closes, and taken by one copy only even when several start together.
+    struct flock byte {};
+    byte.l_type = F_WRLCK;
+    byte.l_whence = SEEK_SET;
+    byte.l_start = lockedByte(databasePath);
+    byte.l_len = 1;
+    if (::fcntl(file.get(), F_OFD_SETLK, &byte) != 0) {
+        return errno == EAGAIN || errno == EACCES;
     }
     lock_ = std::move(file);  // held until this goes: closing drops the lock
     return false;

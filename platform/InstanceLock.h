@@ -9,9 +9,12 @@ namespace platform {
 
 class PrivateFolder;
 
-// The per-user "another copy is running" lock: an advisory lock on "mirvane.lock" in the user's
-// private folder. The system drops it when its holder ends in any way, so a copy that crashed or
-// was killed leaves no false "running" behind, and two copies started together cannot both take it.
+// The per-user "another copy is running" lock, one for each database: an advisory lock on one byte
+// of "mirvane.lock" in the user's private folder, the byte chosen by the database file's device and
+// inode, so two windows may read two databases while a second window on the same one is refused,
+// whatever path names it. The system drops the lock when its holder ends in any way, so a copy that
+// crashed or was killed leaves no false "running" behind, and two copies started together cannot
+// both take it.
 class InstanceLock {
 public:
     // The lock's name in the private folder.
@@ -24,7 +27,9 @@ public:
     // it until destroyed, or, when no lock can be taken or checked there (no folder, or anything
     // but a regular file of this user's in the lock's place), holds nothing and lets the program
     // run. Whatever stands in the lock's place is never followed, waited on or written.
-    [[nodiscard]] bool heldByAnother(const PrivateFolder& folder);
+    // The database at databasePath is opened without blocking to learn its identity; one that
+    // cannot be (or an empty path) shares a lock of its own.
+    [[nodiscard]] bool heldByAnother(const PrivateFolder& folder, const QString& databasePath = {});
 
 private:
     FileDescriptor lock_;

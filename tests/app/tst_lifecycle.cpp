@@ -80,7 +80,8 @@ private slots:
         platform::InstanceLock otherCopy;
         if (anotherRunning) {
             QVERIFY(
-                !otherCopy.heldByAnother(platform::PrivateFolder::at(fixture.hooks.privateDir())));
+                !otherCopy.heldByAnother(platform::PrivateFolder::at(fixture.hooks.privateDir()),
+                                         fixture.folder.filePath(u"quran.txt"_qs)));
         }
         fixture.hooks.onBox = [&](const Box&) {
             fixture.hooks.notes << AppFixture::visibleScreens().join(u',')

@@ -440,7 +440,8 @@ private slots:
     void request_whileTheScreensRun_answers() {
         platform::InstanceLock screens;
         QVERIFY(QDir(runtime.path()).mkpath(u"mirvane"_qs));
-        QVERIFY(!screens.heldByAnother(platform::PrivateFolder::at(runtime.path() + u"/mirvane")));
+        QVERIFY(!screens.heldByAnother(platform::PrivateFolder::at(runtime.path() + u"/mirvane"),
+                                       programFolder + u"/quran.txt"));
         const Run seen = mirvane({u"--show"_qs, u"1:1"_qs});
         QCOMPARE(seen.exitCode, 0);
         QVERIFY(seen.out.startsWith("001.001 "));

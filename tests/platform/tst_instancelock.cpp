@@ -93,6 +93,22 @@ private slots:
         QCOMPARE(modeOf(testsupport::lockFileIn(dir.path())) & 0777, 0600u);
     }
 
+    // One copy per database, a database known by its file whatever path names it.
+    void lock_perDatabase_otherDatabaseRunsSameFileRefused() {
+        QTemporaryDir dir;
+        const QString one = testsupport::writeFile(dir.filePath(u"one.txt"_qs), "001.001 a#");
+        const QString two = testsupport::writeFile(dir.filePath(u"two.txt"_qs), "001.001 b#");
+        const QString link = dir.filePath(u"link.txt"_qs);
+        QVERIFY(QFile::link(one, link));
+        InstanceLock first;
+        QVERIFY(!first.heldByAnother(PrivateFolder::at(dir.path()), one));
+        InstanceLock other;
+        QVERIFY(!other.heldByAnother(PrivateFolder::at(dir.path()), two));
+        QVERIFY(InstanceLock().heldByAnother(PrivateFolder::at(dir.path()), link));
+        QVERIFY(InstanceLock().heldByAnother(PrivateFolder::at(dir.path()), two));
+        QVERIFY(!InstanceLock().heldByAnother(PrivateFolder::at(dir.path())));
+    }
+
     void lock_killedHolder_isTakenOver() {
         QTemporaryDir dir;
         int go[2];
