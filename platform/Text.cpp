@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::text {
@@ -64,6 +65,13 @@ QString format000(const QString& s) {
 
 QString decimal(qint64 n) {
     return QString::number(n);
+}
+
+QString isolated(const QString& s) {
+    const bool rightToLeft = std::any_of(s.begin(), s.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+    return rightToLeft ? u'\u2068' + s + u'\u2069' : s;
 }
 
 }  // namespace platform::text

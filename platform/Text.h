@@ -28,6 +28,10 @@ enum class Compare { Binary, Text };
 // A whole number in decimal digits, with no leading space.
 [[nodiscard]] QString decimal(qint64 n);
 
+// s as one run of its own direction inside a sentence of another (between U+2068 and U+2069) when
+// it holds a right-to-left letter, so that a sentence around it reads in order; otherwise s itself.
+[[nodiscard]] QString isolated(const QString& s);
+
 inline constexpr QStringView kCrLf = u"\r\n";
 inline constexpr QChar kQuote = u'"';
 

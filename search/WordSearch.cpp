@@ -32,10 +32,11 @@ data::Step WordSearch::step(const QString& record) {
 
 QString WordSearch::closingMessage() const {
     const QString opening = QStringLiteral("Your search for ");
+    const QString searchText = platform::text::isolated(searchText_);
     if (matchCount_ == 0) {
-        return opening % searchText_ % QStringLiteral(" returned no results !");
+        return opening % searchText % QStringLiteral(" returned no results !");
     }
-    QString message = opening % kQuote % searchText_ % kQuote;
+    QString message = opening % kQuote % searchText % kQuote;
     if (suratEntry_) {
         message += QStringLiteral(" in ") % kQuote % *suratEntry_ % kQuote;
     }

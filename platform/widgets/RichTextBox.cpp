@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RichTextBox.h"
 
+#include "ParagraphDirectionLayout.h"
+
+#include <QTextDocument>
+#include <QTextOption>
+
 namespace platform::widgets {
 
 namespace {
@@ -84,6 +89,12 @@ RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setTabChangesFocus(true);
     setUndoRedoEnabled(false);
+    // Each paragraph takes the direction of its first letter, so a verse in a right-to-left script
+    // reads from the right, its key before it, while the screen itself stays left to right.
+    document()->setDocumentLayout(new ParagraphDirectionLayout(document()));
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    document()->setDefaultTextOption(option);
     filling_.setSingleShot(true);
     filling_.setInterval(0);
     connect(&filling_, &QTimer::timeout, this, &RichTextBox::appendNextPart);

@@ -66,6 +66,35 @@ private slots:
         }
     }
 
+    // Each verse in the direction of its own script, its key at its start: a right-to-left verse
+    // reads from the right edge on every line it wraps to, also once the box is resized.
+    void paragraphs_takeTheirOwnDirection() {
+        RichTextBox box;
+        box.resize(400, 200);
+        box.show();
+        box.setText(u"001.001 In the name\r\n\r\n001.002"_qs +
+                    QString(u" \u0628\u0633\u0645 \u0627\u0644\u0644\u0647"_qs).repeated(12));
+        const QTextBlock english = box.document()->begin();
+        const QTextBlock arabic = english.next().next();
+        QCOMPARE(english.textDirection(), Qt::LeftToRight);
+        QCOMPARE(arabic.textDirection(), Qt::RightToLeft);
+        for (const int width : {400, 300}) {
+            box.resize(width, 200);
+            QVERIFY(QTest::qWaitFor([&] {
+                return box.document()->documentLayout()->blockBoundingRect(arabic).width() > 0;
+            }));
+            const qreal right = box.viewport()->width() - box.document()->documentMargin();
+            const QTextLayout* layout = arabic.layout();
+            QVERIFY(layout->lineCount() > 1);
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                QVERIFY(qAbs(layout->lineAt(i).naturalTextRect().right() - right) < 2);
+            }
+            QVERIFY2(layout->lineAt(0).cursorToX(0) > right / 2, "the key on the right");
+            QVERIFY(english.layout()->lineAt(0).naturalTextRect().left() < 5);
+        }
+        QCOMPARE(box.layoutDirection(), Qt::LeftToRight);
+    }
+
     void box_isReadOnlyButSelectable() {
         RichTextBox box;
         box.setText(QStringLiteral("some text"));

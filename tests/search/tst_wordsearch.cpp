@@ -80,6 +80,17 @@ private slots:
         QTest::newRow("one surat absent: the whole file read, no surat named")
             << kVerses << "the" << Compare::Text << 5 << QStringList{} << 6
             << QStringLiteral("Your search for the returned no results !");
+        // A right-to-left text stays one run inside the English sentence, found or not.
+        const QString arabic = u"\u0627\u0644\u0644\u0647 1"_qs;
+        const QByteArray utf8 = testsupport::database({u"001.001 \u0628\u0633\u0645 "_qs + arabic},
+                                                      platform::Encoding::Utf8);
+        QTest::newRow("UTF-8 database, right-to-left text isolated in the message")
+            << utf8 << arabic << Compare::Binary << 0
+            << QStringList{u"001.001 \u0628\u0633\u0645 "_qs + arabic} << 1
+            << u"Your search for \"\u2068"_qs + arabic + u"\u2069\" returned 1 results !"_qs;
+        QTest::newRow("right-to-left text isolated when nothing is found")
+            << utf8 << u"\u0645\u0646"_qs << Compare::Binary << 0 << QStringList{} << 1
+            << u"Your search for \u2068\u0645\u0646\u2069 returned no results !"_qs;
         QTest::newRow("one surat: an empty record ends the block")
             << QByteArray("001.001 word#001.002 word##001.003 word#") << "word" << Compare::Text
             << 1 << QStringList{"001.001 word", "001.002 word"} << 3
