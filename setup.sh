@@ -29,7 +29,9 @@ case "$mode" in
 esac
 
 # What building and running the program needs; the tests need the rest as well.
-packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core)
+# The fonts draw every script of the shipped texts (see the README).
+packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core
+          fonts-hosny-amiri fonts-lohit-beng-bengali fonts-wqy-microhei)
 if [ "$mode" = test ]; then
     packages+=(libbenchmark-dev libgif-dev clang libclang-rt-14-dev desktop-file-utils appstream
                lintian)

@@ -10,12 +10,14 @@ namespace ui::look {
 
 namespace {
 
+// Arial's look-alikes that Debian ships (fonts-liberation), for where Arial is missing.
+const QStringList kArialLookAlikes{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+
 // Where Arial and Verdana are missing, use the look-alikes Debian ships (fonts-liberation,
 // fonts-dejavu-core) rather than whatever the system would pick.
 void substituteMissingFonts() {
     static const bool done = [] {
-        QFont::insertSubstitutions(QStringLiteral("Arial"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+        QFont::insertSubstitutions(QStringLiteral("Arial"), kArialLookAlikes);
         QFont::insertSubstitutions(
             QStringLiteral("Verdana"),
             {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")});
@@ -39,6 +41,15 @@ QFont arial(double points, bool bold) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
     font.setBold(bold);
+    return font;
+}
+
+QFont resultsFont(double points) {
+    QFont font = arial(points);
+    // A list of families takes no substitutes, so Arial's stand in it by name.
+    font.setFamilies(QStringList{QStringLiteral("Arial")} + kArialLookAlikes +
+                     QStringList{QStringLiteral("Amiri"), QStringLiteral("Lohit Bengali"),
+                                 QStringLiteral("WenQuanYi Micro Hei")});
     return font;
 }
 

@@ -22,6 +22,10 @@ QIcon windowIcon();
 
 QFont arial(double points, bool bold = false);
 QFont verdanaBold(double points);
+// The results boxes' font: Arial for the Latin and Cyrillic letters, then for each other script of
+// the texts a face that draws all of it (the Arabic with its Quranic marks), named rather than left
+// to the system's fallback, which may take a face without them.
+QFont resultsFont(double points);
 
 // A transparent label with the given font and text colour.
 QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent);

@@ -25,7 +25,7 @@ ResultsScreen::ResultsScreen(const data::Database& database, std::function<void(
 void ResultsScreen::buildResultsBox(int left, int top, int width, int height) {
     txtResults = new platform::widgets::RichTextBox(this);
     txtResults->setObjectName(QStringLiteral("txtResults"));
-    txtResults->setFont(look::arial(9.75));
+    txtResults->setFont(look::resultsFont(9.75));
     look::nameScrollingBox(txtResults, QStringLiteral("Results"));
     QPalette palette = txtResults->palette();
     palette.setColor(QPalette::Base, look::kResultsBackground);
