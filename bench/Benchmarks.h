@@ -55,6 +55,14 @@ inline constexpr char kBoxSetTextThe[] = "screen/box_set_text/the_result";
 inline constexpr char kSearchPaintThe[] = "screen/search_paint/the_ci";
 inline constexpr char kScaleSearchPaintThe[] = "scale/search_paint_the";
 inline constexpr char kPeakRssThe[] = "memory/peak_rss_the";
+// The rows of each right-to-left text, "script/<code>/" followed by one of these.
+inline constexpr std::array<const char*, 2> kScriptCodes{"ar", "ur"};
+inline constexpr char kScriptScan[] = "scan";
+inline constexpr char kScriptSearchCaseSensitive[] = "search_cs";
+inline constexpr char kScriptSearchMarksSkipped[] = "search_ci";
+inline std::string script(const char* code, const char* row) {
+    return std::string("script/") + code + "/" + row;
+}
 inline constexpr char kProcessSearchThe[] = "process/search_the_vs_pipeline";
 inline constexpr char kProcessSearchTheLines[] = "process/search_the_lines_vs_pipeline";
 inline constexpr char kProcessSearchTheCount[] = "process/search_the_count_vs_pipeline";
@@ -68,6 +76,9 @@ inline std::string scaled(const char* base, int scale) {
 
 using Registered = benchmark::internal::Benchmark*;
 
+// A bare scan of every record of database.
+Registered registerScan(const BenchContext& context, const std::string& name,
+                        const QString& database);
 // A click on Search through the search screen, on database.
 Registered registerSearch(const BenchContext& context, const std::string& name,
                           const QString& database, const SearchQuery& query);
@@ -84,6 +95,9 @@ void registerRequestBenchmarks(const BenchContext& context);
 void registerScreenBenchmarks(const BenchContext& context);
 // On every scale: the whole-text search, the missing ayat, the painted search, the peak memory.
 void registerScaleBenchmarks(const BenchContext& context);
+// On the right-to-left texts shipped beside the real database (Arabic, Urdu): the scan and the
+// whole-text searches, each against the baseline read of that same file.
+void registerScriptBenchmarks(const BenchContext& context);
 // The whole program as a process, `mirvane --search the` as lines, as a count and as saved,
 // each beside the shell pipeline a user would type instead, the two timed in turn.
 void registerProcessBenchmarks(const BenchContext& context);

@@ -59,26 +59,7 @@ void registerBaselineAndScan(const BenchContext& context) {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 
-    benchmark::RegisterBenchmark(
-        row::kRecordScan,
-        [=](benchmark::State& state) {
-            qint64 records = 0;
-            timeIterations(
-                state, context.baselineDatabase, [&] { records = 0; },
-                [&] {
-                    data::ScanRecords(data::Database(database), [&](const QString&) {
-                        ++records;
-                        return data::Step::GoOn;
-                    });
-                    benchmark::DoNotOptimize(records);
-                },
-                [&]() -> QString {
-                    state.counters["records"] = static_cast<double>(records);
-                    return records > 0 ? QString() : QStringLiteral("no record in the database");
-                });
-        })
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    registerScan(context, row::kRecordScan, database);
 }
 
 void registerSurat(const BenchContext& context, const std::string& name, const SuratCase& surat) {
@@ -139,6 +120,31 @@ void registerSave(const BenchContext& context) {
 }
 
 }  // namespace
+
+Registered registerScan(const BenchContext& context, const std::string& name,
+                        const QString& database) {
+    return benchmark::RegisterBenchmark(
+               name.c_str(),
+               [=](benchmark::State& state) {
+                   qint64 records = 0;
+                   timeIterations(
+                       state, context.baselineDatabase, [&] { records = 0; },
+                       [&] {
+                           data::ScanRecords(data::Database(database), [&](const QString&) {
+                               ++records;
+                               return data::Step::GoOn;
+                           });
+                           benchmark::DoNotOptimize(records);
+                       },
+                       [&]() -> QString {
+                           state.counters["records"] = static_cast<double>(records);
+                           return records > 0 ? QString()
+                                              : QStringLiteral("no record in the database");
+                       });
+               })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
 
 Registered registerSearch(const BenchContext& context, const std::string& name,
                           const QString& database, const SearchQuery& query) {

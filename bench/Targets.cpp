@@ -17,6 +17,10 @@ constexpr double kMaxRecordScanRatio = 2;
 constexpr double kMaxSearchPaintSeconds = 0.150;
 constexpr double kMaxProcessRatio = 3;
 constexpr double kMegabyte = 1e6;
+// On the right-to-left texts, against the read of the same file.
+constexpr double kMaxScriptScanRatio = 2;
+constexpr double kMaxScriptCaseSensitiveRatio = 3;
+constexpr double kMaxScriptMarksSkippedRatio = 4;
 
 class Checker {
 public:
@@ -109,6 +113,12 @@ void printTargets(const RecordingReporter& table) {
         if (isScanningRequest(name) && name != row::kSearchTheWhole) {
             check.ratio(name, kMaxScanRatio);
         }
+    }
+    for (const char* code : row::kScriptCodes) {
+        check.ratio(row::script(code, row::kScriptScan), kMaxScriptScanRatio);
+        check.ratio(row::script(code, row::kScriptSearchCaseSensitive),
+                    kMaxScriptCaseSensitiveRatio);
+        check.ratio(row::script(code, row::kScriptSearchMarksSkipped), kMaxScriptMarksSkippedRatio);
     }
     check.time(row::kSearchPaintThe, kMaxSearchPaintSeconds);
     check.growth(row::kScaleSearchPaintThe);

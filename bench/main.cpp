@@ -35,6 +35,7 @@ int runBenchmarks(testsupport::FakeHooks& hooks) {
     bench::registerRequestBenchmarks(context);
     bench::registerScreenBenchmarks(context);
     bench::registerScaleBenchmarks(context);
+    bench::registerScriptBenchmarks(context);
     bench::registerProcessBenchmarks(context);
 
     bench::RecordingReporter table(benchmark::ConsoleReporter::OO_Tabular);

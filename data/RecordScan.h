@@ -34,7 +34,8 @@ void ScanRecords(const Database& database, StepFn&& step) {
     QChar* out = record.data();
     qsizetype length = 0;
     while (!file.atEnd()) {
-        if (length == record.size()) {
+        // Room for two at least: a character beyond U+FFFF takes two.
+        if (record.size() - length < 2) {
             if (length > kMaxRecordLength) {
                 throw platform::RuntimeError(QStringLiteral("Record too long"));
             }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstring>
 
 namespace platform {
 
@@ -15,10 +16,58 @@ namespace {
 
 constexpr qsizetype kBufferSize = 64 * 1024;
 
+constexpr bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// How many bytes the character that lead begins takes; 0 for a byte that begins none.
+constexpr int sequenceLength(unsigned char lead) {
+    if (lead < 0x80) {
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return 3;
+    }
+    return lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+}
+
+// The end of the buffer's last whole character: the bytes after it begin one that the next read
+// of the file may complete.
+qsizetype completeEnd(const char* bytes, qsizetype size) {
+    for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[size - back]);
+        if (!isContinuation(byte)) {
+            return sequenceLength(byte) > back ? size - back : size;
+        }
+    }
+    return size;
+}
+
 // The file open under file number 1, if any (not owned).
 InputFile* fileNumber1 = nullptr;
 
 }  // namespace
+
+InputFile::Sequence InputFile::readSequence(const unsigned char* in, qsizetype available) {
+    const unsigned char lead = in[0];
+    const int length = sequenceLength(lead);
+    // The second byte's range excludes overlong forms, surrogates and what lies past U+10FFFF.
+    const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    char32_t character = lead & (0x7F >> length);  // the lead of a character of two or more
+    for (int i = 1; i < length; ++i) {
+        const bool fits =
+            i < available && isContinuation(in[i]) && (i > 1 || (in[1] >= low && in[1] <= high));
+        if (!fits) {
+            return {QChar::ReplacementCharacter, i};
+        }
+        character = (character << 6) | (in[i] & 0x3F);
+    }
+    return length == 0 ? Sequence{QChar::ReplacementCharacter, 1} : Sequence{character, length};
+}
 
 InputFile::InputFile(const QString& path, Encoding encoding)
     : file_(path), table_(byteTable(encoding)) {
@@ -42,11 +91,10 @@ InputFile::InputFile(const QString& path, Encoding encoding)
                          : RuntimeError(QStringLiteral("it is not a regular file"));
     }
     buffer_.resize(kBufferSize);
-    if (table_ == nullptr) {
-        // Stateful, so a character split between two reads is whole; the initial mark is dropped.
-        decoder_ = QStringDecoder(QStringConverter::Utf8);
-    }
     fileNumber1 = this;
+    if (table_ == nullptr && refill() && len_ >= 3 && buffer_.startsWith("\xEF\xBB\xBF")) {
+        pos_ = 3;  // the byte-order mark, which is no character
+    }
 }
 
 InputFile::~InputFile() {
@@ -65,34 +113,55 @@ bool InputFile::refill() {
     if (fileNumber1 != this) {
         return false;
     }
-    const qint64 got = file_.read(buffer_.data(), kBufferSize);
+    // What an unfinished UTF-8 character left at the end goes first, for the read to complete.
+    const qsizetype tail = bytes_ - len_;
+    std::memmove(buffer_.data(), buffer_.constData() + len_, size_t(tail));
+    const qint64 got = file_.read(buffer_.data() + tail, kBufferSize - tail);
     if (got < 0) {
         throw RuntimeError(QStringLiteral("Input past end of file: ") + file_.errorString());
     }
     pos_ = 0;
-    len_ = got;
-    if (table_ != nullptr || got == 0) {
-        // An unfinished character left at the end follows the last "#", so it is in no record.
-        return got > 0;
-    }
-    decoded_ = decoder_(QByteArrayView(buffer_.constData(), got));
-    len_ = decoded_.size();
-    // A read that ends inside a character decodes to nothing yet: read on.
-    return len_ > 0 || refill();
+    bytes_ = tail + got;
+    len_ = table_ != nullptr || got == 0 ? bytes_ : completeEnd(buffer_.constData(), bytes_);
+    // A read too short to complete the character goes on reading.
+    return len_ > 0 || (got > 0 && refill());
 }
 
-InputFile::Run InputFile::readDecodedUntil(QChar stop, QChar* out, qsizetype room) {
-    const QChar* in = decoded_.constData() + pos_;
-    const qsizetype count = std::min(room, len_ - pos_);
-    for (qsizetype i = 0; i < count; ++i) {
-        if (in[i] == stop) {
-            pos_ += i + 1;
-            return {i, true};
+InputFile::Run InputFile::readUtf8Until(QChar stop, QChar* out, qsizetype room) {
+    const auto* in = reinterpret_cast<const unsigned char*>(buffer_.constData());
+    const auto end = static_cast<unsigned char>(stop.unicode());
+    const qsizetype len = len_;
+    qsizetype pos = pos_;
+    qsizetype stored = 0;
+    while (pos < len && stored + 1 < room) {
+        const unsigned char lead = in[pos];
+        if (lead < 0x80) {
+            if (lead == end) {
+                pos_ = pos + 1;
+                return {stored, true};
+            }
+            out[stored++] = QChar(lead);
+            ++pos;
+            continue;
         }
-        out[i] = in[i];
+        // Two bytes, as nearly every letter of the Arabic, Cyrillic and other scripts is, decoded
+        // here; the rest in full.
+        if (lead >= 0xC2 && lead <= 0xDF && pos + 1 < len && isContinuation(in[pos + 1])) {
+            out[stored++] = QChar(char16_t(((lead & 0x1F) << 6) | (in[pos + 1] & 0x3F)));
+            pos += 2;
+            continue;
+        }
+        const Sequence sequence = readSequence(in + pos, len - pos);
+        pos += sequence.bytes;
+        if (sequence.character > 0xFFFF) {
+            out[stored++] = QChar(QChar::highSurrogate(sequence.character));
+            out[stored++] = QChar(QChar::lowSurrogate(sequence.character));
+        } else {
+            out[stored++] = QChar(char16_t(sequence.character));
+        }
     }
-    pos_ += count;
-    return {count, false};
+    pos_ = pos;
+    return {stored, false};
 }
 
 void closeAllFiles() {

@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -14,8 +13,9 @@ namespace platform {
 // Sequential text input under file number 1, the program's only file number: while one file is
 // open under it, opening another fails. Reads through a buffer and hands out one character at a
 // time, decoded as the encoding it was opened with says: a byte a character through the table of
-// an 8-bit encoding, or UTF-8, whose leading byte-order mark is no character and whose bytes that
-// form no character read as U+FFFD.
+// an 8-bit encoding, or UTF-8, whose leading byte-order mark is no character and in which each
+// stretch of bytes that forms no character (its longest beginning of a character) reads as one
+// U+FFFD.
 class InputFile {
 public:
     // Throws RuntimeError when file number 1 is in use or the file cannot be opened, with the
@@ -27,11 +27,9 @@ public:
 
     // Throws RuntimeError when the file cannot be read.
     [[nodiscard]] bool atEnd() { return pos_ == len_ && !refill(); }
-    // Call only after atEnd() has answered false.
+    // Call only after atEnd() has answered false, on a file opened in an 8-bit encoding.
     [[nodiscard]] QChar readChar() {
-        if (table_ == nullptr) {
-            return decoded_[pos_++];
-        }
+        Q_ASSERT(table_ != nullptr);
         return QChar((*table_)[static_cast<unsigned char>(buffer_.constData()[pos_++])]);
     }
 
@@ -40,12 +38,13 @@ public:
         bool stopped;  // stop was read
     };
     // Reads characters one at a time from the buffer at hand into out, until it reads stop (which
-    // is not stored), has stored room characters, or the buffer runs out. Call only after atEnd()
-    // has answered false. A scan's whole loop stays in registers here, where a call of readChar()
+    // must be ASCII, and is not stored), has stored room characters, or the buffer runs out. Call
+    // only after atEnd() has answered false, with room for two (a character beyond U+FFFF takes
+    // two). A scan's whole loop stays in registers here, where a call of readChar()
     // per character goes through the object's memory.
     Run readUntil(QChar stop, QChar* out, qsizetype room) {
         if (table_ == nullptr) {
-            return readDecodedUntil(stop, out, room);
+            return readUtf8Until(stop, out, room);
         }
         const auto* in = reinterpret_cast<const unsigned char*>(buffer_.constData()) + pos_;
         const std::array<char16_t, 256>& table = *table_;
@@ -65,17 +64,26 @@ public:
     void close();
 
 private:
+    struct Sequence {
+        char32_t character;  // U+FFFD for bytes that form none
+        int bytes;
+    };
+    // The UTF-8 character of two bytes or more, or what stands for none, at in, of the available
+    // bytes.
+    static Sequence readSequence(const unsigned char* in, qsizetype available);
+
     bool refill();
-    Run readDecodedUntil(QChar stop, QChar* out, qsizetype room);
+    Run readUtf8Until(QChar stop, QChar* out, qsizetype room);
 
     QFile file_;
-    // None for UTF-8, which is decoded into decoded_ a buffer at a time.
+    // None for UTF-8.
     const std::array<char16_t, 256>* table_;
-    QStringDecoder decoder_;
-    QString decoded_;
     QByteArray buffer_;
     qsizetype pos_ = 0;
+    // Where reading stops in the buffer: its end, but before a UTF-8 character that the next read
+    // of the file completes, which bytes_ (all the buffer holds) still counts.
     qsizetype len_ = 0;
+    qsizetype bytes_ = 0;
 };
 
 // Closes whatever is open under file number 1.

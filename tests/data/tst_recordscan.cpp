@@ -66,8 +66,12 @@ private slots:
                    "001.001 a\xFF\xC3"
                    "#001.002 \xE2\x82"
                    "#001.003 c#")
-            << QStringList{u"001.001 a\uFFFD\uFFFD"_qs, u"001.002 \uFFFD\uFFFD"_qs,
-                           u"001.003 c"_qs};
+            << QStringList{u"001.001 a\uFFFD\uFFFD"_qs, u"001.002 \uFFFD"_qs, u"001.003 c"_qs};
+        QTest::newRow("overlong forms and surrogates are no characters")
+            << QByteArray(
+                   "\xEF\xBB\xBF"
+                   "001.001 \xC0\x80 \xED\xA0\x80 \xF4\x90\x80\x80#")
+            << QStringList{u"001.001 \uFFFD\uFFFD \uFFFD\uFFFD\uFFFD \uFFFD\uFFFD\uFFFD\uFFFD"_qs};
         QTest::newRow("a second mark is a character") << QByteArray(
                                                              "\xEF\xBB\xBF\xEF\xBB\xBF"
                                                              "001.001 a#")
@@ -81,6 +85,9 @@ private slots:
         QTest::newRow("UTF-8 across reads")
             << testsupport::database({split, u"001.002 b"_qs}, platform::Encoding::Utf8)
             << QStringList{split, u"001.002 b"_qs};
+        const QString split4 = u"001.001 "_qs + QString(64 * 1024 - 13, u'a') + u"\U0001F4D6"_qs;
+        QTest::newRow("four bytes across reads")
+            << testsupport::database({split4}, platform::Encoding::Utf8) << QStringList{split4};
         // The step keeps every record it is handed, so the scan must not grow the room it shares.
         const QStringList many = testsupport::numberedRecords(2, 300);
         QTest::newRow("many records, every one kept") << testsupport::database(many) << many;

@@ -166,7 +166,9 @@ void ReaderScreenTest::look() {
     QCOMPARE(status->palette().color(QPalette::WindowText), ui::look::kNavy);
     QVERIFY(status->alignment() & Qt::AlignRight);
 
-    QCOMPARE(fixture.screen.results()->font(), ui::look::arial(9.75));
+    // Arial 9.75, with a face named for each other script.
+    QCOMPARE(fixture.screen.results()->font(), ui::look::resultsFont(9.75));
+    QCOMPARE(fixture.screen.results()->font().families().first(), u"Arial"_qs);
     QCOMPARE(fixture.screen.results()->palette().color(QPalette::Base),
              ui::look::kResultsBackground);
 
