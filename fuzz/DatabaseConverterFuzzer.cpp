@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Converts any input as quran-json and writes each database it accepts over the previous one, as
-// quranconv does. An input gives either a well-formed database or a refusal that says why, and the
-// file on disk is always one whole database, with no temporary file left beside it.
+// Converts any input, quran-json's JSON or Tanzil's lines, and writes each database it accepts over
+// the previous one, as quranconv does. An input gives either a well-formed database or a refusal
+// that says why, and the file on disk is always one whole database, with no temporary file left
+// beside it.
 #include "platform/PrivateFolder.h"
 #include "platform/RuntimeError.h"
 #include "quranconv/DatabaseConverter.h"
@@ -34,16 +35,23 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Every record is "SSS.AAA text" with both numbers from 001 to 999, ended by "#", the keys in
-// strictly increasing order; nothing follows the last "#".
-bool wellFormed(const QByteArray& database) {
-    if (!database.isEmpty() && !database.endsWith('#')) {
+// After UTF-8's byte-order mark, or none, every record is "SSS.AAA text" with the surat from 001
+// to 114 and the ayat from 001 to 999, ended by "#", the keys in strictly increasing order;
+// nothing follows the last "#", and there is at least one record.
+bool wellFormed(QByteArrayView database) {
+    if (database.startsWith("\xEF\xBB\xBF")) {
+        database = database.sliced(3);
+    }
+    if (database.isEmpty()) {
+        return false;
+    }
+    if (!database.endsWith('#')) {
         return false;
     }
     QByteArrayView previousKey;
     for (qsizetype start = 0; start < database.size();) {
         const qsizetype end = database.indexOf('#', start);
-        const QByteArrayView record = QByteArrayView(database).sliced(start, end - start);
+        const QByteArrayView record = database.sliced(start, end - start);
         if (record.size() < 8 || record[3] != '.' || record[7] != ' ') {
             return false;
         }
@@ -53,7 +61,7 @@ bool wellFormed(const QByteArray& database) {
             }
         }
         const QByteArrayView key = record.first(7);
-        if (key.first(3) == "000" || key.sliced(4) == "000" ||
+        if (key.first(3) == "000" || key.first(3) > "114" || key.sliced(4) == "000" ||
             (!previousKey.isEmpty() && key <= previousKey)) {
             return false;
         }
@@ -69,9 +77,9 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-Outcome convert(quranconv::DatabaseConverter& converter, const QByteArray& json) {
+Outcome convert(quranconv::DatabaseConverter& converter, const QByteArray& input) {
     try {
-        return {converter.convert(json), {}};
+        return {converter.convert(input), {}};
     } catch (const platform::RuntimeError& error) {
         if (error.reason().isEmpty()) {
             __builtin_trap();
@@ -91,11 +99,12 @@ QByteArray contents(const QString& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray json(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    quranconv::DatabaseConverter converter(platform::Encoding::Windows1252);
-    const Outcome outcome = convert(converter, json);
+    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // --lossy, so that the replacements run too.
+    quranconv::DatabaseConverter converter({.encoding = {}, .lossy = true, .field = {}});
+    const Outcome outcome = convert(converter, input);
     // The same converter gives the same answer again: nothing of the first run is left over.
-    if (convert(converter, json) != outcome) {
+    if (convert(converter, input) != outcome) {
         __builtin_trap();
     }
     if (outcome.database && !wellFormed(*outcome.database)) {

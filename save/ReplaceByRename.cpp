@@ -100,7 +100,8 @@ bool carryOver(const SaveTarget& target, int to) {
 
 }  // namespace
 
-bool replaceByRename(const SaveTarget& target, const QByteArray& bytes) {
+bool replaceByRename(const SaveTarget& target, const QByteArray& bytes,
+                     const BeforeCommit& beforeCommit) {
     const bool existing = target.exists();
     if (existing && (target.status().st_nlink != 1 || target.status().st_uid != ::geteuid())) {
         return false;
@@ -124,6 +125,9 @@ bool replaceByRename(const SaveTarget& target, const QByteArray& bytes) {
     }
     if (::fsync(fd) != 0) {
         throw platform::systemError(errno);
+    }
+    if (beforeCommit) {
+        beforeCommit();
     }
     const int error = replacement->renameTo(target.name());
     if (error != 0 && !existing) {

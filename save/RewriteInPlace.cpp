@@ -100,7 +100,7 @@ void putBack(const FreshFile& backup, const platform::FileDescriptor& file) {
 }  // namespace
 
 void rewriteInPlace(const SaveTarget& target, const QByteArray& bytes,
-                    const BackupFolder& backupFolder) {
+                    const BackupFolder& backupFolder, const BeforeCommit& beforeCommit) {
     if (target.rewriteError() != 0) {
         throw platform::systemError(target.rewriteError());
     }
@@ -121,6 +121,9 @@ void rewriteInPlace(const SaveTarget& target, const QByteArray& bytes,
             QStringLiteral("It would be written over in place, and no copy of its old text "
                            "could be kept first (%1); it was left as it was.")
                 .arg(error.reason()));
+    }
+    if (beforeCommit) {
+        beforeCommit();
     }
     try {
         writeWhole(target.file(), bytes);

@@ -17,6 +17,11 @@ class SaveTarget;
 // only then, so that a write that needs no backup opens, or makes, no folder of the user's.
 using BackupFolder = std::function<const platform::PrivateFolder&()>;
 
+// Called at the last moment a write can still be given up: the new text is ready and nothing of
+// the old file has changed. It may throw platform::RuntimeError to leave everything as it was (a
+// program stopped by a signal meanwhile); none is the same as one that never throws.
+using BeforeCommit = std::function<void()>;
+
 // Writes bytes over the existing regular file target holds open, so that it keeps its inode and
 // with it its links, owner, group, permissions and attributes. The old text is first copied (mode
 // 0600) into the backup folder, as "backup-" and the file's name, and that copy is removed once the
@@ -24,8 +29,8 @@ using BackupFolder = std::function<const platform::PrivateFolder&()>;
 // that fails puts the old text back, and the copy is kept only should that fail too. The copies go
 // in blocks of a fixed size and keep the holes of a sparse file, so memory stays bounded whatever
 // the file's size. Throws platform::RuntimeError; when no copy can be made, none is wanted (no
-// backups) or it does not fit, the file is left untouched.
+// backups) or it does not fit, the file is left untouched. beforeCommit runs once the copy is made.
 void rewriteInPlace(const SaveTarget& target, const QByteArray& bytes,
-                    const BackupFolder& backupFolder);
+                    const BackupFolder& backupFolder, const BeforeCommit& beforeCommit = {});
 
 }  // namespace save

@@ -14,16 +14,19 @@ void printLineToFile(const QString& path, const QString& text, platform::Encodin
     writeFileAtomically(path, platform::printLine(text, encoding), backups);
 }
 
-void writeFileAtomically(const QString& path, const QByteArray& bytes,
-                         const BackupFolder& backups) {
+void writeFileAtomically(const QString& path, const QByteArray& bytes, const BackupFolder& backups,
+                         const BeforeCommit& beforeCommit) {
     const SaveTarget target(path);
     if (target.isDevice()) {
         if (target.writeError() != 0) {
             throw platform::systemError(target.writeError());
         }
+        if (beforeCommit) {
+            beforeCommit();
+        }
         target.file().writeAll(bytes, -1);
-    } else if (!replaceByRename(target, bytes)) {
-        rewriteInPlace(target, bytes, backups);
+    } else if (!replaceByRename(target, bytes, beforeCommit)) {
+        rewriteInPlace(target, bytes, backups, beforeCommit);
     }
 }
 

@@ -29,7 +29,9 @@ void printLineToFile(const QString& path, const QString& text, platform::Encodin
 // complete new file over it where that keeps its links, owner, group, permissions and attributes,
 // and otherwise rewritten in place once its old text is copied into backups; with no backups such a
 // file is left as it was. The null device is written; a pipe, a socket or any other device is
-// refused at once. Throws platform::RuntimeError, naming the reason.
-void writeFileAtomically(const QString& path, const QByteArray& bytes, const BackupFolder& backups);
+// refused at once. Throws platform::RuntimeError, naming the reason. beforeCommit runs at the
+// last moment the write can be given up with everything left as it was.
+void writeFileAtomically(const QString& path, const QByteArray& bytes, const BackupFolder& backups,
+                         const BeforeCommit& beforeCommit = {});
 
 }  // namespace save

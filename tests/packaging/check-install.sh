@@ -46,13 +46,19 @@ if readelf -d "$root/libexec/mirvane/mirvane" | grep -E 'NEEDED.*libQt6(Gui|Widg
     fail "the command libexec/mirvane/mirvane loads Qt Gui or Qt Widgets"
 fi
 [ -x "$root/bin/mirvane" ] || fail "no launcher bin/mirvane"
-database=$root/share/mirvane/quran.txt
-cmp -s "$build/bin/quran.txt" "$database" || fail "share/mirvane/quran.txt is not the built database"
-# The program looks for the database beside itself; a relative link keeps the tree movable.
-link=$(readlink "$root/libexec/mirvane/quran.txt" || true)
-if [[ -z $link || $link == /* ]] || [ "$(readlink -f "$root/libexec/mirvane/quran.txt")" != "$database" ]; then
-    fail "libexec/mirvane/quran.txt is not a relative link to share/mirvane/quran.txt ('$link')"
-fi
+# Every database the index names, and the index itself, as the build made them; the program looks
+# for them beside itself, where a relative link to each keeps the tree movable.
+index=$build/bin/translations.tsv
+[ -s "$index" ] || fail "the build made no index bin/translations.tsv"
+for name in translations.tsv $(cut -f6 "$index"); do
+    installed=$root/share/mirvane/$name
+    cmp -s "$build/bin/$name" "$installed" || fail "share/mirvane/$name is not the built one"
+    link=$(readlink "$root/libexec/mirvane/$name" || true)
+    if [[ -z $link || $link == /* ]] || [ "$(readlink -f "$root/libexec/mirvane/$name")" != "$installed" ]; then
+        fail "libexec/mirvane/$name is not a relative link to share/mirvane/$name ('$link')"
+    fi
+done
+grep -qx 'quran.txt' <(cut -f6 "$index") || fail "the index does not name the default quran.txt"
 
 # The AppStream data, the desktop entry and the program's desktop file name share one id.
 metainfo=$(find "$root/share/metainfo" -name '*.xml')
@@ -69,10 +75,16 @@ if [ -f "$desktop" ]; then
     else
         echo "SKIP: desktop-file-validate (package desktop-file-utils) is not installed"
     fi
-    command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+    command=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=\([^ ]*\).*/\1/p' "$desktop")
     if [ -z "$command" ] || [ ! -x "$root/bin/$command" ]; then
         fail "the desktop entry starts '$command', which is not in bin"
     fi
+    # One action a text, in the index's order, each opening the window on that text.
+    actions=$(sed -n "s/^Exec=$command --translation \\([a-z]*\\)\$/\\1/p" "$desktop" | tr '\n' ' ')
+    [ "$actions" = "$(cut -f1 "$index" | tr '\n' ' ')" ] ||
+        fail "the desktop entry's actions run '$actions', not one a text of the index"
+    ! grep -q '^X-GNOME-SingleWindow' "$desktop" ||
+        fail "the desktop entry says one window, while a window a database may start"
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     # On X11 Qt names the windows' class after the application name, by which a desktop groups
     # them under the entry whose StartupWMClass it is.
@@ -128,6 +140,14 @@ if [ -f "$copyright" ]; then
         fail "copyright: no text for the licences $(tr '\n' ' ' <"$work/licences.log")"
     sed -n '/^Files: \*$/,/^$/s/^License: //p' "$copyright" | grep -qx 'GPL-3+' ||
         fail "copyright: the program's own files are not under GPL-3+"
+    # Each text is named with its translator, as the index names them.
+    while IFS=$'\t' read -r code _ _ translator _ file; do
+        grep -qx "Files: $file" "$copyright" || fail "copyright: no paragraph for $file"
+        if [[ $code != ar && $code != transliteration ]]; then
+            grep -qF "Copyright: $translator (translation)" "$copyright" ||
+                fail "copyright: $file is not credited to $translator"
+        fi
+    done <"$index"
     version=$(sed -n 's/^ *"version": *"\([^"]*\)".*/\1/p' "$translation/package.json" | head -n1)
     grep -qF "quran-json $version " "$copyright" ||
         fail "copyright does not name the translation's version $version"
@@ -229,7 +249,9 @@ grep -qE ' __[a-z0-9_]+_(chk|2)@' "$work/elf" ||
 if command -v lintian >/dev/null; then
     # lintian leaves temporary files of its own in TMPDIR: in the work folder, they go with it.
     { TMPDIR=$work lintian -I -E --pedantic --no-tag-display-limit "$deb" 2>"$work/lintian.err" || true; } |
-        sed -n 's/^[A-Z]: mirvane[^:]*: //p' | sort -u >"$work/lintian-tags"
+        sed -n 's/^[A-Z]: mirvane[^:]*: //p' |
+        # The size and share of the data change with every text; the tag itself is what is explained.
+        sed 's/^\(arch-dep-package-has-big-usr-share\) .*/\1/' | sort -u >"$work/lintian-tags"
     diff <(explained Lintian) "$work/lintian-tags" >&2 || {
         cat "$work/lintian.err" >&2
         fail "lintian's tags (>) are not the ones packaging/README.md explains (<)"

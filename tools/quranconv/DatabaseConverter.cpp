@@ -1,42 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DatabaseConverter.h"
 
+#include "JsonVerses.h"
+#include "TanzilVerses.h"
 #include "data/VerseKey.h"
-#include "platform/RuntimeError.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
-
-#include <cmath>
-#include <utility>
 
 namespace quranconv {
 
 namespace {
 
-// The key of a record has three digits for each number.
-constexpr int kHighestNumber = 999;
+constexpr QByteArrayView kUtf8Mark = "\xEF\xBB\xBF";
+// Looks like "#", and ends no record.
+constexpr char16_t kFullwidthHash = u'\uFF03';
 
-[[noreturn]] void refuse(const QString& place, const QString& reason) {
-    throw platform::RuntimeError(place + u": " + reason);
-}
-
-// The "id" of a chapter or verse, checked to fit its three digits of the key. A missing id can only
-// be reported by place (the position of the entry); a bad number is reported as label + number.
-int readNumber(const QJsonObject& entry, const QString& place, const QString& label) {
-    const QJsonValue id = entry.value(u"id");
-    if (!id.isDouble()) {
-        refuse(place, QStringLiteral("the \"id\" is missing or not a number"));
-    }
-    const double number = id.toDouble();
-    if (number != std::trunc(number) || number < 1 || number > kHighestNumber) {
-        refuse(label + QString::number(number),
-               QStringLiteral("the number must be a whole number from 1 to 999 to fit the three "
-                              "digits of the key"));
-    }
-    return static_cast<int>(number);
+QString place(const Verse& verse) {
+    return u"chapter " + QString::number(verse.chapter) + u", verse " +
+           QString::number(verse.number);
 }
 
 // The first character of text that encoding cannot hold, as the refusal names it.
@@ -56,82 +35,103 @@ QString firstNotHeld(const QString& text, platform::Encoding encoding) {
     return {};
 }
 
+bool holdsAll(const QString& text, platform::Encoding encoding) {
+    return firstNotHeld(text, encoding).isEmpty();
+}
+
 }  // namespace
 
-QByteArray DatabaseConverter::convert(const QByteArray& json) {
-    database_.clear();
+QByteArray DatabaseConverter::convert(const QByteArray& input) {
     replaced_ = 0;
-    previousChapter_ = 0;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (document.isNull()) {
-        refuse(QStringLiteral("the input is not valid JSON"),
-               error.errorString() + u" at offset " + QString::number(error.offset));
+    replacedHashes_ = 0;
+    const QList<Verse> verses = read(input);
+    check(verses);
+    encoding_ = chooseEncoding(verses);
+    QByteArray database;
+    if (encoding_ == platform::Encoding::Utf8) {
+        database += kUtf8Mark;
     }
-    if (!document.isArray()) {
-        throw platform::RuntimeError(QStringLiteral("the input is not a JSON array of chapters"));
+    for (const Verse& verse : verses) {
+        database += record(verse);
     }
-    const QJsonArray chapters = document.array();
-    for (qsizetype i = 0; i < chapters.size(); ++i) {
-        addChapter(chapters.at(i), i + 1);
-    }
-    return std::exchange(database_, {});
+    return database;
 }
 
-void DatabaseConverter::addChapter(const QJsonValue& value, qsizetype position) {
-    const QString place = u"chapter at position " + QString::number(position);
-    if (!value.isObject()) {
-        refuse(place, QStringLiteral("not a JSON object"));
+// JSON starts with its array (or, wrongly, an object); Tanzil's lines with a number, a note or a
+// blank line. A byte-order mark before either is skipped.
+QList<Verse> DatabaseConverter::read(QByteArrayView input) const {
+    if (input.startsWith(kUtf8Mark)) {
+        input = input.sliced(kUtf8Mark.size());
     }
-    const QJsonObject chapter = value.toObject();
-    const int number = readNumber(chapter, place, QStringLiteral("chapter "));
-    const QString named = u"chapter " + QString::number(number);
-    if (number <= previousChapter_) {
-        refuse(named, u"out of order, it follows chapter " + QString::number(previousChapter_));
+    const QByteArrayView start = input.trimmed();
+    const QByteArray bytes = input.toByteArray();
+    if (start.startsWith('[') || start.startsWith('{')) {
+        return readJsonVerses(bytes, options_.field);
     }
-    previousChapter_ = number;
-    const QJsonValue verses = chapter.value(u"verses");
-    if (!verses.isArray()) {
-        refuse(named, QStringLiteral("the \"verses\" are missing or not an array"));
+    if (!options_.field.isEmpty()) {
+        throw platform::RuntimeError(
+            QStringLiteral("--field is for JSON, and the input is Tanzil's \"sura|aya|text\""));
     }
-    const QJsonArray list = verses.toArray();
-    previousVerse_ = 0;
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        addVerse(number, list.at(i), i + 1);
+    return readTanzilVerses(bytes);
+}
+
+void DatabaseConverter::check(const QList<Verse>& verses) const {
+    if (verses.isEmpty()) {
+        throw platform::RuntimeError(QStringLiteral("the input holds no verse"));
+    }
+    const Verse* previous = nullptr;
+    for (const Verse& verse : verses) {
+        checkedNumber(verse.chapter, QStringLiteral("chapter "), kLastChapter);
+        checkedNumber(verse.number, u"chapter " + QString::number(verse.chapter) + u", verse ",
+                      kLastVerse);
+        if (previous != nullptr && verse.chapter < previous->chapter) {
+            refuse(u"chapter " + QString::number(verse.chapter),
+                   u"out of order, it follows chapter " + QString::number(previous->chapter));
+        }
+        if (previous != nullptr && verse.chapter == previous->chapter &&
+            verse.number <= previous->number) {
+            refuse(place(verse),
+                   u"out of order, it follows verse " + QString::number(previous->number));
+        }
+        if (verse.text.contains(QChar(0))) {
+            refuse(place(verse), QStringLiteral("the text holds a NUL (U+0000)"));
+        }
+        if (!options_.lossy && verse.text.contains(u'#')) {
+            refuse(place(verse),
+                   QStringLiteral("the text holds a \"#\", which would end the record early"));
+        }
+        previous = &verse;
     }
 }
 
-void DatabaseConverter::addVerse(int chapter, const QJsonValue& value, qsizetype position) {
-    const QString inChapter = u"chapter " + QString::number(chapter) + u", verse ";
-    const QString place = inChapter + u"at position " + QString::number(position);
-    if (!value.isObject()) {
-        refuse(place, QStringLiteral("not a JSON object"));
+platform::Encoding DatabaseConverter::chooseEncoding(const QList<Verse>& verses) const {
+    if (options_.encoding) {
+        return *options_.encoding;
     }
-    const QJsonObject verse = value.toObject();
-    const int number = readNumber(verse, place, inChapter);
-    const QString named = inChapter + QString::number(number);
-    if (number <= previousVerse_) {
-        refuse(named, u"out of order, it follows verse " + QString::number(previousVerse_));
+    for (const Verse& verse : verses) {
+        if (!holdsAll(verse.text, platform::Encoding::Windows1252)) {
+            return platform::Encoding::Utf8;
+        }
     }
-    previousVerse_ = number;
-    const QJsonValue translation = verse.value(u"translation");
-    if (!translation.isString()) {
-        refuse(named, QStringLiteral("the translation is missing or not text"));
-    }
-    const QString text = translation.toString();
-    if (text.contains(u'#')) {
-        refuse(named,
-               QStringLiteral("the translation holds a \"#\", which would end the record early"));
+    return platform::Encoding::Windows1252;
+}
+
+QByteArray DatabaseConverter::record(const Verse& verse) {
+    QString text = verse.text;
+    const qsizetype hashes = text.count(u'#');
+    if (hashes > 0) {
+        text.replace(u'#', encoding_ == platform::Encoding::Utf8 ? QChar(kFullwidthHash) : u'?');
+        replacedHashes_ += hashes;
     }
     qsizetype replaced = 0;
-    const QByteArray encoded = platform::encode(text, encoding_, &replaced);
-    if (replaced > 0 && !lossy_) {
-        refuse(named, firstNotHeld(text, encoding_));
+    QByteArray encoded = platform::encode(text, encoding_, &replaced);
+    if (replaced > 0 && !options_.lossy) {
+        refuse(place(verse), firstNotHeld(text, encoding_));
     }
     replaced_ += replaced;
-    database_ +=
-        platform::encode(QString(data::VerseKey{chapter, number}.text() + u' '), encoding_) +
-        encoded + '#';
+    return platform::encode(QString(data::VerseKey{verse.chapter, verse.number}.text() + u' '),
+                            encoding_) +
+           encoded + '#';
 }
 
 }  // namespace quranconv
