@@ -16,7 +16,9 @@ namespace bench {
 template <typename Form, typename Driver>
 class ShownScreen {
 public:
-    ShownScreen() : form_(database_, [] {}, [] {}, noBackups_) {
+    ShownScreen()
+        : form_(
+              database_, [] {}, [] {}, noBackups_) {
         form_.load();
         form_.show();
         if (!QTest::qWaitForWindowExposed(&form_)) {
