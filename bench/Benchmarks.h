@@ -39,6 +39,11 @@ struct AyatQuery {
 };
 
 inline constexpr std::array<int, 3> kScales{1, 4, 16};
+// The command line's own rows: a database this many times the real one, and as many references.
+inline constexpr std::array<int, 1> kLargeScales{100};
+inline constexpr int kLargeScale = kLargeScales[0];
+inline constexpr int kReferences = 18000;
+inline constexpr int kReferencesPastTheEnd = 13000;
 
 // What the last box of a request said, so a benchmark can tell a request that failed from one that
 // worked; empty when it showed none.
@@ -66,6 +71,13 @@ inline std::string script(const char* code, const char* row) {
 inline constexpr char kProcessSearchThe[] = "process/search_the_vs_pipeline";
 inline constexpr char kProcessSearchTheLines[] = "process/search_the_lines_vs_pipeline";
 inline constexpr char kProcessSearchTheCount[] = "process/search_the_count_vs_pipeline";
+inline constexpr char kPeakRssSearchE[] = "cli/peak_rss/search_e_x100";
+inline constexpr char kPeakRssCount[] = "cli/peak_rss/count_x100";
+inline constexpr char kPeakRssJson[] = "cli/peak_rss/json_x100";
+inline constexpr char kPeakRssAsSaved[] = "cli/peak_rss/as_saved_x100";
+inline constexpr char kHeadOne[] = "cli/search_e_head_1_x100";
+inline constexpr char kReferences[] = "cli/show_18000_references";
+inline constexpr char kReferencesPastTheEnd[] = "cli/show_13000_past_the_end";
 // Every row whose name begins with one of these is a request that scans the database.
 inline constexpr std::array<const char*, 2> kScanningRequests{"search/", "reader/"};
 
@@ -99,7 +111,8 @@ void registerScaleBenchmarks(const BenchContext& context);
 // whole-text searches, each against the baseline read of that same file.
 void registerScriptBenchmarks(const BenchContext& context);
 // The whole program as a process, `mirvane --search the` as lines, as a count and as saved,
-// each beside the shell pipeline a user would type instead, the two timed in turn.
-void registerProcessBenchmarks(const BenchContext& context);
+// each beside the shell pipeline a user would type instead, the two timed in turn; and the
+// command line's peak memory and times on large, the database 100 times over.
+void registerProcessBenchmarks(const BenchContext& context, const ScaledDatabases& large);
 
 }  // namespace bench

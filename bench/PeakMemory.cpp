@@ -11,6 +11,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
@@ -58,6 +64,35 @@ ChildRun runPeakRssChild(const QString& database) {
         run.peakRssBytes = output.sliced(at + peakLine().size()).section(u'\n', 0, 0).toLongLong();
     }
     return run;
+}
+
+int reportPeakRssOf(char* command[]) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, command[0], &actions, nullptr, command, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    struct rusage usage {};
+    if (failed != 0 || ::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)) {
+        return 2;
+    }
+    std::printf("%s%lld\n", qPrintable(peakLine()), static_cast<long long>(usage.ru_maxrss) * 1024);
+    return WEXITSTATUS(status);
+}
+
+qint64 peakRssOf(const QStringList& command) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                QStringList{QString::fromLatin1(kPeakRssOfArgument)} + command);
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0) {
+        return 0;
+    }
+    const QString output = QString::fromLatin1(child.readAllStandardOutput());
+    const qsizetype at = output.indexOf(peakLine());
+    return at < 0 ? 0 : output.sliced(at + peakLine().size()).section(u'\n', 0, 0).toLongLong();
 }
 
 int searchTheAndPaint(const QString& database, const testsupport::FakeHooks& hooks) {

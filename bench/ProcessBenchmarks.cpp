@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Benchmarks.h"
+#include "PeakMemory.h"
 #include "ScaledDatabases.h"
 #include "Timing.h"
 
@@ -31,6 +32,8 @@ int runProcess(const std::vector<QByteArray>& argv, int out) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+    // The rows past a surat's end write thousands of lines there.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
     const int failed = posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -111,9 +114,105 @@ void registerAgainstPipeline(
         ->Unit(benchmark::kMillisecond);
 }
 
+// Times argv (whose status must be status) in every iteration, after check has read its output
+// once (an empty answer: right).
+void registerTimed(const std::string& name, const std::vector<QByteArray>& argv, int status,
+                   const std::function<QString(const QByteArray&)>& check) {
+    benchmark::RegisterBenchmark(
+        name.c_str(),
+        [=](benchmark::State& state) {
+            int seen = -1;
+            const QString problem = check(outputOf(argv, seen));
+            if (seen != status || !problem.isEmpty()) {
+                state.SkipWithError(problem.isEmpty() ? "the process failed"
+                                                      : problem.toStdString().c_str());
+                return;
+            }
+            FILE* output = std::tmpfile();
+            if (output == nullptr) {
+                throw std::runtime_error("no temporary file");
+            }
+            for (auto _ : state) {
+                const auto start = std::chrono::steady_clock::now();
+                if (runProcess(argv, ::fileno(output)) != status) {
+                    state.SkipWithError("the process failed");
+                    break;
+                }
+                state.SetIterationTime(
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+                        .count());
+            }
+            std::fclose(output);
+        })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+// The command line on the database 100 times the real one, and with thousands of references.
+void registerCommandLineScale(const QByteArray& program, const QByteArray& database,
+                              const ScaledDatabases& large) {
+    const QString hundredfold = large.path(kLargeScale);
+    const std::pair<const char*, QStringList> requests[] = {
+        {row::kPeakRssSearchE, {u"--search"_qs, u"e"_qs}},
+        {row::kPeakRssCount, {u"--search"_qs, u"e"_qs, u"--count"_qs}},
+        {row::kPeakRssJson, {u"--search"_qs, u"e"_qs, u"--json"_qs}},
+        {row::kPeakRssAsSaved, {u"--search"_qs, u"e"_qs, u"--as-saved"_qs}},
+    };
+    for (const auto& [name, request] : requests) {
+        const QStringList command =
+            QStringList{QFile::decodeName(program), u"--database"_qs, hundredfold} + request;
+        benchmark::RegisterBenchmark(
+            name,
+            [=](benchmark::State& state) {
+                qint64 peak = 0;
+                for (auto _ : state) {
+                    const auto start = std::chrono::steady_clock::now();
+                    peak = peakRssOf(command);
+                    state.SetIterationTime(
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+                            .count());
+                }
+                if (peak <= 0) {
+                    state.SkipWithError("the command failed");
+                    return;
+                }
+                state.counters["peak_rss"] = static_cast<double>(peak);
+            })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    registerTimed(row::kHeadOne,
+                  {"/bin/sh", "-c", "\"$0\" --database \"$1\" --search e | head -1", program,
+                   QFile::encodeName(hundredfold)},
+                  0, [](const QByteArray& printed) {
+                      return printed.startsWith("001.001 ") && printed.count('\n') == 1
+                                 ? QString()
+                                 : QStringLiteral("the first line is not 001.001");
+                  });
+    QByteArray ayats = "2:255";
+    QByteArray pastTheEnd = "1:9";
+    for (int i = 1; i < kReferences; ++i) {
+        ayats += ",2:255";
+    }
+    for (int i = 1; i < kReferencesPastTheEnd; ++i) {
+        pastTheEnd += ",1:9";
+    }
+    registerTimed(row::kReferences, {program, "--database", database, "--show", ayats, "--count"},
+                  0, [](const QByteArray& printed) {
+                      return printed == QByteArray::number(kReferences) + '\n'
+                                 ? QString()
+                                 : QStringLiteral("not every reference was printed");
+                  });
+    registerTimed(row::kReferencesPastTheEnd,
+                  {program, "--database", database, "--show", pastTheEnd, "--count"}, 1,
+                  [](const QByteArray& printed) {
+                      return printed == "0\n" ? QString() : QStringLiteral("a verse was found");
+                  });
+}
+
 }  // namespace
 
-void registerProcessBenchmarks(const BenchContext& context) {
+void registerProcessBenchmarks(const BenchContext& context, const ScaledDatabases& large) {
     const QByteArray program =
         QFile::encodeName(QCoreApplication::applicationDirPath()) + "/mirvane";
     const QByteArray database = QFile::encodeName(context.databases.realPath());
@@ -149,6 +248,7 @@ void registerProcessBenchmarks(const BenchContext& context) {
                        ? QString()
                        : QStringLiteral("the program and the pipeline find other records");
         });
+    registerCommandLineScale(program, database, large);
     // The program's start and end alone, nearly all of it the loading of the Qt libraries.
     registerAgainstPipeline("process/version_vs_pipeline", {program, "--version"}, counted,
                             [](benchmark::State&, const QByteArray& printed, const QByteArray&) {

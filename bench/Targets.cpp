@@ -16,6 +16,11 @@ constexpr double kMaxSearchTheRatio = 4;
 constexpr double kMaxRecordScanRatio = 2;
 constexpr double kMaxSearchPaintSeconds = 0.150;
 constexpr double kMaxProcessRatio = 3;
+// Lines and a count, which print as they read, against grep.
+constexpr double kMaxStreamedProcessRatio = 1.5;
+constexpr double kMaxCommandLineRss = 40e6;
+constexpr double kMaxHeadOneSeconds = 0.050;
+constexpr double kMaxReferencesSeconds = 1;
 constexpr double kMegabyte = 1e6;
 // On the right-to-left texts, against the read of the same file.
 constexpr double kMaxScriptScanRatio = 2;
@@ -33,7 +38,7 @@ public:
                const char* against = "the baseline") {
         if (const RecordingReporter::Row* row = present(name)) {
             const double ratio = row->counters.at(counter);
-            line(ratio <= limit, name, "%.2fx %s (at most %.0fx)", ratio, against, limit);
+            line(ratio <= limit, name, "%.2fx %s (at most %.1fx)", ratio, against, limit);
         }
     }
 
@@ -57,6 +62,14 @@ public:
             line(growth <= size, std::string(base) + " growth",
                  "%.1fx the cost for %.0fx the records (at most linear; the times alone: %.1fx)",
                  growth, size, to->seconds / from->seconds);
+        }
+    }
+
+    void peak(const std::string& name, double limit) {
+        if (const RecordingReporter::Row* row = present(name)) {
+            const double peak = row->counters.at("peak_rss");
+            line(peak < limit, name, "%.1f MB (under %.0f MB)", peak / kMegabyte,
+                 limit / kMegabyte);
         }
     }
 
@@ -123,10 +136,17 @@ void printTargets(const RecordingReporter& table) {
     check.time(row::kSearchPaintThe, kMaxSearchPaintSeconds);
     check.growth(row::kScaleSearchPaintThe);
     check.memory(row::scaled(row::kPeakRssThe, kScales.back()));
-    for (const char* name :
-         {row::kProcessSearchTheLines, row::kProcessSearchTheCount, row::kProcessSearchThe}) {
-        check.ratio(name, kMaxProcessRatio, "x_pipeline", "the shell pipeline");
+    for (const char* name : {row::kProcessSearchTheLines, row::kProcessSearchTheCount}) {
+        check.ratio(name, kMaxStreamedProcessRatio, "x_pipeline", "the shell pipeline");
     }
+    check.ratio(row::kProcessSearchThe, kMaxProcessRatio, "x_pipeline", "the shell pipeline");
+    for (const char* name :
+         {row::kPeakRssSearchE, row::kPeakRssCount, row::kPeakRssJson, row::kPeakRssAsSaved}) {
+        check.peak(name, kMaxCommandLineRss);
+    }
+    check.time(row::kHeadOne, kMaxHeadOneSeconds);
+    check.time(row::kReferences, kMaxReferencesSeconds);
+    check.time(row::kReferencesPastTheEnd, kMaxReferencesSeconds);
     std::printf(check.allHeld() ? "All targets hold.\n" : "Some targets miss.\n");
 }
 

@@ -28,6 +28,7 @@ int runBenchmarks(testsupport::FakeHooks& hooks) {
         return 1;
     }
     const bench::ScaledDatabases databases(database, bench::kScales);
+    const bench::ScaledDatabases large(database, bench::kLargeScales);
     bench::warmUp(database);
     bench::SearchScreen search;
     bench::ReaderScreen reader;
@@ -36,7 +37,7 @@ int runBenchmarks(testsupport::FakeHooks& hooks) {
     bench::registerScreenBenchmarks(context);
     bench::registerScaleBenchmarks(context);
     bench::registerScriptBenchmarks(context);
-    bench::registerProcessBenchmarks(context);
+    bench::registerProcessBenchmarks(context, large);
 
     bench::RecordingReporter table(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&table);
@@ -53,6 +54,9 @@ int runBenchmarks(testsupport::FakeHooks& hooks) {
 int main(int argc, char* argv[]) {
     // The screens draw into memory: the figures need no display and do not depend on one.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc >= 3 && std::strcmp(argv[1], bench::kPeakRssOfArgument) == 0) {
+        return bench::reportPeakRssOf(argv + 2);
+    }
     const bool peakRssChild = argc == 3 && std::strcmp(argv[1], bench::kPeakRssArgument) == 0;
     if (!peakRssChild) {
         benchmark::Initialize(&argc, argv);

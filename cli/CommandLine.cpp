@@ -1,25 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "Arguments.h"
 #include "Console.h"
 #include "HeadlessRequest.h"
+#include "StandardOutput.h"
+#include "SuratName.h"
+#include "Usage.h"
 #include "VersePrinter.h"
 #include "VerseReference.h"
 #include "data/Database.h"
+#include "data/DatabaseChoice.h"
+#include "data/Translations.h"
 #include "platform/DisplayName.h"
 #include "platform/ExecutableFolder.h"
 #include "platform/Hooks.h"
+#include "platform/TerminalText.h"
 #include "platform/Text.h"
 
-#include <QCommandLineParser>
+#include <QByteArrayList>
 #include <QCoreApplication>
 #include <QFile>
 
 #include <functional>
-#include <optional>
+#include <new>
+#include <vector>
 
 #include <unistd.h>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace cli {
@@ -27,52 +36,6 @@ namespace cli {
 namespace {
 
 constexpr int kUsageError = 2;
-
-struct Options {
-    QCommandLineOption search{QStringLiteral("search"),
-                              QStringLiteral("Print the verses that hold TEXT."),
-                              QStringLiteral("TEXT")};
-    QCommandLineOption surat{QStringLiteral("surat"),
-                             QStringLiteral("Search only in surat S: its number, 1 to 114, or "
-                                            "its name, such as al-baqara."),
-                             QStringLiteral("S")};
-    QCommandLineOption caseSensitive{QStringLiteral("case-sensitive"),
-                                     QStringLiteral("Search with regard to letter case.")};
-    QCommandLineOption word{QStringLiteral("word"),
-                            QStringLiteral("Search for TEXT as a whole word: not preceded or "
-                                           "followed by a letter or digit.")};
-    QCommandLineOption show{
-        QStringLiteral("show"),
-        QStringLiteral("Print surat S, ayat A of it, ayats A to B, or a comma list of them, such "
-                       "as 2:255,260-262 (a bare number after S:A is another ayat of S). May be "
-                       "given again; the verses come in the order asked."),
-        QStringLiteral("S[:A[-B]][,...]")};
-    QCommandLineOption count{QStringLiteral("count"),
-                             QStringLiteral("Print only the number of verses found.")};
-    QCommandLineOption json{QStringLiteral("json"),
-                            QStringLiteral("Print each verse as one line of JSON: "
-                                           "{\"surat\":S,\"ayat\":A,\"text\":\"...\"}.")};
-    QCommandLineOption asSaved{
-        QStringLiteral("as-saved"),
-        QStringLiteral("Print the bytes that saving the same request from its screen writes "
-                       "(Windows-1252, CR LF). With --show, one surat or one ayat.")};
-    QCommandLineOption color{QStringLiteral("color"),
-                             QStringLiteral("Mark each hit in red: auto (the default: when "
-                                            "printing to a terminal), always or never."),
-                             QStringLiteral("WHEN"), QStringLiteral("auto")};
-};
-
-// Qt names the program by the path it was started with, in the first line; it is always mirvane.
-QString usage(const QCommandLineParser& parser) {
-    const QString text = parser.helpText();
-    return QStringLiteral("Usage: mirvane [options]") + text.sliced(text.indexOf(u'\n'));
-}
-
-int usageError(const QCommandLineParser& parser, const QString& line) {
-    console::tell(line);
-    std::fputs(qPrintable(u'\n' + usage(parser)), stderr);
-    return kUsageError;
-}
 
 int badArgument(const QString& line) {
     console::tell(line);
@@ -89,99 +52,137 @@ bool colourWanted(const QString& when) {
            qEnvironmentVariableIsEmpty("NO_COLOR");
 }
 
-using Request = std::function<int(const data::Database&, VersePrinter&)>;
+using Request = std::function<int(const data::Database&)>;
 
-// Runs request over the database beside the program, printing in format, once the presence test
-// has found it; otherwise tells why not.
-int answer(VersePrinter::Format format, bool colour, const Request& request) {
-    const std::optional<data::Database> database =
-        data::Database::besideProgram(platform::hooks().applicationFolder());
-    if (!database) {
-        console::tell(platform::executableFolderUnknown());
-        return HeadlessRequest::kFailed;
+// Runs request over the database the options choose, once the presence test has found it;
+// otherwise tells why not.
+int answer(const Arguments& arguments, const Request& request) {
+    std::variant<data::Database, QString> chosen = data::DatabaseChoice::choose(
+        arguments.database, arguments.translation, platform::hooks().applicationFolder());
+    if (const QString* why = std::get_if<QString>(&chosen)) {
+        return badArgument(*why);
     }
-    if (!database->present()) {
-        console::tell(database->missing());
-        return HeadlessRequest::kFailed;
+    const data::Database& database = std::get<data::Database>(chosen);
+    if (const std::optional<QString> refusal = database.refusal()) {
+        return badArgument(*refusal);
     }
-    VersePrinter printer(format, database->encoding(), colour);
-    return request(*database, printer);
+    return request(database);
 }
 
-int runSearch(const QCommandLineParser& parser, const Options& options, VersePrinter::Format format,
-              bool colour) {
+struct Output {
+    VersePrinter::Format format;
+    bool colour;
+};
+
+int runSearch(const Arguments& arguments, Output output) {
     HeadlessRequest::Search request{
-        {parser.value(options.search),
-         parser.isSet(options.caseSensitive) ? platform::text::Compare::Binary
-                                             : platform::text::Compare::Text,
-         parser.isSet(options.word) ? platform::text::SubstringFinder::Extent::WholeWord
-                                    : platform::text::SubstringFinder::Extent::Anywhere},
+        {*arguments.search,
+         arguments.caseSensitive ? platform::text::Compare::Binary : platform::text::Compare::Text,
+         arguments.word ? platform::text::SubstringFinder::Extent::WholeWord
+                        : platform::text::SubstringFinder::Extent::Anywhere},
         0};
-    if (parser.isSet(options.word) && format == VersePrinter::Format::AsSaved) {
+    if (arguments.word && output.format == VersePrinter::Format::AsSaved) {
         return badArgument(QStringLiteral(
             "--as-saved prints what a screen saves, and the screens have no --word"));
     }
-    if (parser.isSet(options.surat) &&
-        (request.surat = VerseReference::suratNumber(parser.value(options.surat))) == 0) {
-        return badArgument(u"--surat takes a surat's number, 1 to 114, or its name, not " +
-                           console::quoted(parser.value(options.surat)));
+    if (arguments.surat) {
+        const std::variant<int, QString> surat = SuratName::resolve(*arguments.surat);
+        if (const QString* why = std::get_if<QString>(&surat)) {
+            return badArgument(*why);
+        }
+        if ((request.surat = std::get<int>(surat)) == 0) {
+            return badArgument(u"--surat takes a surat's number, 1 to 114, or its name, not " +
+                               platform::quotedForTerminal(*arguments.surat));
+        }
     }
     if (platform::text::trim(request.query.text).isEmpty()) {
         return badArgument(QStringLiteral("the text to search is empty"));
     }
-    return answer(format, colour, [&](const data::Database& database, VersePrinter& printer) {
+    return answer(arguments, [&](const data::Database& database) {
+        StandardOutput out;
+        VersePrinter printer(output.format, database.encoding(), output.colour, out);
         return HeadlessRequest::search(database, request, printer);
     });
 }
 
-int runShow(const QCommandLineParser& parser, const Options& options, VersePrinter::Format format,
-            bool colour) {
-    if (parser.isSet(options.surat) || parser.isSet(options.caseSensitive) ||
-        parser.isSet(options.word)) {
+int runShow(const Arguments& arguments, Output output) {
+    if (arguments.surat || arguments.caseSensitive || arguments.word) {
         return badArgument(QStringLiteral("--surat, --case-sensitive and --word go with --search"));
     }
     QList<VerseReference> references;
-    for (const QString& value : parser.values(options.show)) {
-        const std::optional<QList<VerseReference>> list = VerseReference::parseList(value);
-        if (!list) {
-            return badArgument(
-                u"--show takes S, S:A, S:A-B or a comma list of them, with S a surat's number "
-                u"(1 to 114) or name and A and B ayat numbers (1 to 999), not " +
-                console::quoted(value));
+    for (const QString& value : arguments.show) {
+        std::variant<QList<VerseReference>, QString> list = VerseReference::parseList(value);
+        if (const QString* why = std::get_if<QString>(&list)) {
+            return badArgument(*why);
         }
-        references += *list;
+        references += std::get<QList<VerseReference>>(list);
     }
-    if (format == VersePrinter::Format::AsSaved &&
+    if (output.format == VersePrinter::Format::AsSaved &&
         (references.size() != 1 || references[0].firstAyat != references[0].lastAyat)) {
         return badArgument(QStringLiteral(
             "--as-saved prints what the reader screen saves: one surat or one ayat"));
     }
-    return answer(format, colour, [&](const data::Database& database, VersePrinter& printer) {
+    return answer(arguments, [&](const data::Database& database) {
+        StandardOutput out;
+        VersePrinter printer(output.format, database.encoding(), output.colour, out);
         return HeadlessRequest::show(database, references, printer);
     });
 }
 
-int runHeadless(const QCommandLineParser& parser, const Options& options) {
-    const bool searching = parser.isSet(options.search);
-    if (searching == parser.isSet(options.show)) {
-        return badArgument(QStringLiteral("give either --search or --show"));
+int listTranslations() {
+    const QString folder = platform::hooks().applicationFolder();
+    if (folder.isEmpty()) {
+        return badArgument(platform::executableFolderUnknown());
     }
-    const int formats = int(parser.isSet(options.count)) + int(parser.isSet(options.json)) +
-                        int(parser.isSet(options.asSaved));
+    std::variant<data::Translations, QString> index = data::Translations::read(folder);
+    if (const QString* why = std::get_if<QString>(&index)) {
+        return badArgument(*why);
+    }
+    StandardOutput out;
+    for (const data::Translation& text : std::get<data::Translations>(index).entries()) {
+        out.write((text.code + u'\t' + text.language + u'\t' + text.translator + u'\t' +
+                   text.source + u'\n')
+                      .toUtf8());
+    }
+    return out.flush() ? 0 : kUsageError;
+}
+
+int runHeadless(const Arguments& arguments) {
+    const int requests = int(arguments.search.has_value()) + int(!arguments.show.isEmpty()) +
+                         int(arguments.surats) + int(arguments.translations);
+    if (requests != 1) {
+        return badArgument(
+            QStringLiteral("give one of --search, --show, --surats and --translations"));
+    }
+    const int formats = int(arguments.count) + int(arguments.json) + int(arguments.asSaved);
     if (formats > 1) {
         return badArgument(QStringLiteral("--as-saved, --count and --json exclude one another"));
     }
-    const QString when = parser.value(options.color);
+    const QString when = arguments.color.value_or(QStringLiteral("auto"));
     if (when != u"auto" && when != u"always" && when != u"never") {
-        return badArgument(u"--color takes auto, always or never, not " + console::quoted(when));
+        return badArgument(u"--color takes auto, always or never, not " +
+                           platform::quotedForTerminal(when));
     }
-    const VersePrinter::Format format = parser.isSet(options.count)  ? VersePrinter::Format::Count
-                                        : parser.isSet(options.json) ? VersePrinter::Format::Json
-                                        : parser.isSet(options.asSaved)
-                                            ? VersePrinter::Format::AsSaved
-                                            : VersePrinter::Format::Lines;
-    return searching ? runSearch(parser, options, format, colourWanted(when))
-                     : runShow(parser, options, format, colourWanted(when));
+    if (arguments.surats || arguments.translations) {
+        if (formats > 0 || arguments.color || arguments.surat || arguments.caseSensitive ||
+            arguments.word) {
+            return badArgument(
+                QStringLiteral("--surats and --translations take none of the other options"));
+        }
+        if (arguments.translations) {
+            return listTranslations();
+        }
+        return answer(arguments, [](const data::Database& database) {
+            StandardOutput out;
+            return int(HeadlessRequest::listSurats(database, out));
+        });
+    }
+    const Output output{arguments.count     ? VersePrinter::Format::Count
+                        : arguments.json    ? VersePrinter::Format::Json
+                        : arguments.asSaved ? VersePrinter::Format::AsSaved
+                                            : VersePrinter::Format::Lines,
+                        colourWanted(when)};
+    return arguments.search ? runSearch(arguments, output) : runShow(arguments, output);
 }
 
 // Qt ends the process when it cannot reach a display; say so plainly instead. A platform named
@@ -191,8 +192,9 @@ bool displayReachable() {
 }
 
 // The screens are a program of their own beside this one, so that the command line loads Qt's
-// core alone and the requests that need no window start several times faster.
-int runScreens(const char* startedAs) {
+// core alone and the requests that need no window start several times faster. The database's
+// options go to it as they were given.
+int runScreens(const char* startedAs, const QByteArrayList& databaseWords) {
     if (!displayReachable()) {
         console::tell(platform::noDisplayReason());
         return 1;
@@ -203,11 +205,44 @@ int runScreens(const char* startedAs) {
         return 1;
     }
     const QByteArray screens = QFile::encodeName(folder + u"/mirvane-screens");
-    char* const arguments[] = {const_cast<char*>(startedAs), nullptr};
-    ::execv(screens.constData(), arguments);
+    std::vector<char*> arguments{const_cast<char*>(startedAs)};
+    for (const QByteArray& word : databaseWords) {
+        arguments.push_back(const_cast<char*>(word.constData()));
+    }
+    arguments.push_back(nullptr);
+    ::execv(screens.constData(), arguments.data());
     console::tell(u"cannot start " + QFile::decodeName(screens) + u": " +
                   QString::fromLocal8Bit(std::strerror(errno)));
     return 1;
+}
+
+int write(QByteArrayView bytes) {
+    StandardOutput out;
+    out.write(bytes);
+    return out.flush() ? 0 : kUsageError;
+}
+
+int runWords(const char* startedAs, const QByteArrayList& words) {
+    std::variant<Arguments, Arguments::Error> read = Arguments::read(words);
+    if (const Arguments::Error* error = std::get_if<Arguments::Error>(&read)) {
+        console::tell(error->line);
+        if (error->usage) {
+            std::fputc('\n', stderr);
+            std::fwrite(kUsage.data(), 1, std::size_t(kUsage.size()), stderr);
+        }
+        return kUsageError;
+    }
+    const Arguments& arguments = std::get<Arguments>(read);
+    if (!arguments.more) {
+        return runScreens(startedAs, arguments.databaseWords);
+    }
+    if (arguments.help) {
+        return write(kUsage);
+    }
+    if (arguments.version) {
+        return write("mirvane " MIRVANE_VERSION "\n");
+    }
+    return runHeadless(arguments);
 }
 
 }  // namespace
@@ -215,53 +250,17 @@ int runScreens(const char* startedAs) {
 int runCommandLine(int argc, char* argv[]) {
     // Nothing here needs a display: a plain application object names the program and its folder.
     QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() <= 1) {
-        return runScreens(argv[0]);
+    // The words as given, bytes and all: an unknown one is told as it was typed.
+    QByteArrayList words;
+    for (int i = 1; i < argc; ++i) {
+        words.append(QByteArray(argv[i]));
     }
-    QCoreApplication::setApplicationName(QStringLiteral("mirvane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(MIRVANE_VERSION));
-    QCommandLineParser parser;
-    // Qt prints the description as it stands, so it is cut into lines here.
-    parser.setApplicationDescription(QStringLiteral(
-        "Read and search an English translation of the Holy Quran. With no options,\n"
-        "opens the program's window. Prints each verse found on a line of its own,\n"
-        "\"SSS.AAA text\", in UTF-8. Exits with 0 when something was found, 1 when\n"
-        "nothing was, and 2 on an error."));
-    // Not Qt's own help option: it would offer Qt's options, which this command line does not take.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Print the version and exit."));
-    parser.addOptions({help, version});
-    const Options options;
-    parser.addOptions({options.search, options.surat, options.caseSensitive, options.word,
-                       options.show, options.count, options.json, options.asSaved, options.color});
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        return usageError(
-            parser, unknown.isEmpty()
-                        ? parser.errorText()
-                        : u"unknown option " +
-                              console::quoted(
-                                  QString((unknown[0].size() == 1 ? u"-" : u"--") + unknown[0])));
+    try {
+        return runWords(argv[0], words);
+    } catch (const std::bad_alloc&) {
+        console::tell(QStringLiteral("out of memory"));
+        return kUsageError;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return usageError(
-            parser, u"unexpected argument " + console::quoted(parser.positionalArguments()[0]));
-    }
-    for (const QCommandLineOption* once : {&options.search, &options.surat, &options.color}) {
-        if (parser.values(*once).size() > 1) {
-            return usageError(parser, u"--" + once->names()[0] + u" is given more than once");
-        }
-    }
-    if (parser.isSet(help)) {
-        return console::write(usage(parser).toUtf8()) ? 0 : kUsageError;
-    }
-    if (parser.isSet(version)) {
-        return console::write("mirvane " MIRVANE_VERSION "\n") ? 0 : kUsageError;
-    }
-    return runHeadless(parser, options);
 }
 
 }  // namespace cli

@@ -2,182 +2,131 @@
 #include "HeadlessRequest.h"
 
 #include "Console.h"
+#include "ReferenceScan.h"
+#include "SuratName.h"
+#include "data/DatabaseMessages.h"
 #include "data/Module1.h"
 #include "data/RecordScan.h"
-#include "platform/Text.h"
-#include "reader/AyatLookup.h"
-#include "reader/SuratReader.h"
+#include "data/SuratBlock.h"
+#include "data/SuratCatalogue.h"
 #include "search/WordSearch.h"
 
 #include <exception>
 #include <functional>
+#include <new>
+#include <vector>
 
 namespace cli {
 
 namespace {
 
-// Fills the catalogue as start-up does, runs the scans, and prints what they gave the printer;
-// nothing given is nothing found.
-HeadlessRequest::Status run(const data::Database& database, VersePrinter& printer,
-                            const std::function<void()>& scans) {
+using Scan = std::function<void(const std::function<data::Step(const QString&)>&)>;
+
+// Fills the catalogue as start-up does and runs the request, which scans the database once through
+// the scan it is given; then tells why it failed, if it did. A database that yields no record at
+// all is an error, not a request that found nothing.
+bool run(const data::Database& database, const std::function<void(const Scan&)>& request) {
     Module1::FillSuratNames();
+    qsizetype records = 0;
+    const Scan scan = [&](const std::function<data::Step(const QString&)>& step) {
+        data::ScanRecords(database, [&](const QString& record) {
+            ++records;
+            return step(record);
+        });
+    };
     try {
-        scans();
+        request(scan);
+    } catch (const std::bad_alloc&) {
+        console::tell(QStringLiteral("out of memory"));
+        return false;
     } catch (const std::exception& error) {
         console::tell(u"the database " + database.path() + u" cannot be read (" +
                       QString::fromUtf8(error.what()) + u')');
+        return false;
+    }
+    if (records == 0) {
+        console::tell(data::DatabaseMessages::holdsNoVerse(database.path(), database.named()));
+        return false;
+    }
+    return true;
+}
+
+HeadlessRequest::Status finish(VersePrinter& printer) {
+    if (!printer.finish()) {
         return HeadlessRequest::kFailed;
     }
-    const bool found = printer.verses() > 0;
-    if (!found && printer.format() != VersePrinter::Format::Count) {
-        return HeadlessRequest::kNothingFound;
-    }
-    if (!console::write(printer.bytes())) {
-        return HeadlessRequest::kFailed;
-    }
-    return found ? HeadlessRequest::kFound : HeadlessRequest::kNothingFound;
-}
-
-// The step, with every record it takes for its result handed to take as well: a step's count
-// grows by one for each record it keeps.
-template <typename StepFn, typename CountFn>
-auto keeping(StepFn& step, CountFn count, const std::function<void(const QString&)>& take) {
-    return [&step, count, take](const QString& record) {
-        const auto before = count();
-        const data::Step next = step(record);
-        if (count() != before) {
-            take(record);
-        }
-        return next;
-    };
-}
-
-const QString& entryOf(int surat) {
-    return Module1::SuratNames[std::size_t(surat)];
-}
-
-reader::AyatLookup lookupOf(int surat, int ayat) {
-    return reader::AyatLookup(reader::AyatLookup::verseKey(entryOf(surat), QString::number(ayat)));
-}
-
-// The records of one surat's block, in file order.
-QList<QString> suratRecords(const data::Database& database, int surat) {
-    reader::SuratReader reader(Module1::GetSuratCode(entryOf(surat)));
-    QList<QString> records;
-    auto step = keeping(
-        reader, [&] { return reader.ayatCount(); },
-        [&](const QString& record) { records.append(record); });
-    data::ScanRecords(database, step);
-    return records;
-}
-
-void tellMissing(int surat, qsizetype ayats, int first, int last) {
-    const QString held = u"surat " + QString::number(surat) + u" has " + QString::number(ayats) +
-                         (ayats == 1 ? u" ayat; " : u" ayats; ");
-    console::tell(held + (first == last ? QString(u"there is no ayat " + QString::number(first))
-                                        : QString(u"there are no ayats " + QString::number(first) +
-                                                  u" to " + QString::number(last))));
-}
-
-void showSurat(const data::Database& database, int surat, VersePrinter& printer) {
-    if (printer.format() == VersePrinter::Format::AsSaved) {
-        reader::SuratReader reader(Module1::GetSuratCode(entryOf(surat)));
-        data::ScanRecords(database, reader);
-        if (reader.ayatCount() > 0) {
-            printer.addSaved(reader.displayText());
-        } else {
-            console::tell(u"the database holds no ayat of surat " + QString::number(surat));
-        }
-        return;
-    }
-    const QList<QString> records = suratRecords(database, surat);
-    if (records.isEmpty()) {
-        console::tell(u"the database holds no ayat of surat " + QString::number(surat));
-    }
-    for (const QString& record : records) {
-        printer.add(record);
-    }
-}
-
-// One ayat is looked up in the whole file, as the reader screen looks it up; a run of them among
-// the records of their surat, read once.
-void showAyats(const data::Database& database, const VerseReference& reference,
-               VersePrinter& printer) {
-    const int surat = reference.surat;
-    if (reference.firstAyat == reference.lastAyat) {
-        reader::AyatLookup lookup = lookupOf(surat, reference.firstAyat);
-        data::ScanRecords(database, lookup);
-        if (!lookup.found()) {
-            tellMissing(surat, suratRecords(database, surat).size(), reference.firstAyat,
-                        reference.firstAyat);
-        } else if (printer.format() == VersePrinter::Format::AsSaved) {
-            printer.addSaved(lookup.record());
-        } else {
-            printer.add(lookup.record());
-        }
-        return;
-    }
-    const QList<QString> records = suratRecords(database, surat);
-    int missingFrom = 0;
-    for (int ayat = reference.firstAyat; ayat <= reference.lastAyat; ++ayat) {
-        reader::AyatLookup lookup = lookupOf(surat, ayat);
-        for (const QString& record : records) {
-            if (lookup(record) == data::Step::Stop) {
-                break;
-            }
-        }
-        if (!lookup.found()) {
-            missingFrom = missingFrom == 0 ? ayat : missingFrom;
-            continue;
-        }
-        if (missingFrom != 0) {
-            tellMissing(surat, records.size(), missingFrom, ayat - 1);
-            missingFrom = 0;
-        }
-        printer.add(lookup.record());
-    }
-    if (missingFrom != 0) {
-        tellMissing(surat, records.size(), missingFrom, reference.lastAyat);
-    }
+    return printer.verses() > 0 ? HeadlessRequest::kFound : HeadlessRequest::kNothingFound;
 }
 
 }  // namespace
 
 HeadlessRequest::Status HeadlessRequest::search(const data::Database& database,
                                                 const Search& request, VersePrinter& printer) {
-    return run(database, printer, [&] {
+    const bool done = run(database, [&](const Scan& scan) {
+        // Each verse found is printed at once; the search itself keeps only its count.
         search::WordSearch search(
-            request.query, request.surat == 0
-                               ? std::nullopt
-                               : std::optional(Module1::SuratNames[std::size_t(request.surat)]));
-        const auto step = [&](const QString& record) { return search.step(record); };
-        if (printer.format() == VersePrinter::Format::AsSaved) {
-            data::ScanRecords(database, step);
-            if (search.matchCount() > 0) {
-                printer.addSaved(search.resultText());
-            }
-            return;
-        }
+            request.query,
+            request.surat == 0 ? std::nullopt
+                               : std::optional(Module1::SuratNames[std::size_t(request.surat)]),
+            search::WordSearch::Result::Counted);
         printer.mark(request.query);
-        auto kept = keeping(
-            step, [&] { return search.matchCount(); },
-            [&](const QString& record) { printer.add(record); });
-        data::ScanRecords(database, kept);
+        scan([&](const QString& record) {
+            const qint32 before = search.matchCount();
+            const data::Step next = search.step(record);
+            if (search.matchCount() != before) {
+                printer.add(record);
+            }
+            return printer.failed() ? data::Step::Stop : next;
+        });
     });
+    return done ? finish(printer) : kFailed;
 }
 
 HeadlessRequest::Status HeadlessRequest::show(const data::Database& database,
                                               const QList<VerseReference>& references,
                                               VersePrinter& printer) {
-    return run(database, printer, [&] {
-        for (const VerseReference& reference : references) {
-            if (reference.wholeSurat()) {
-                showSurat(database, reference.surat, printer);
-            } else {
-                showAyats(database, reference, printer);
-            }
-        }
+    const bool done = run(database, [&](const Scan& scan) {
+        ReferenceScan step(references, printer);
+        scan(std::ref(step));
+        step.end();
     });
+    return done ? finish(printer) : kFailed;
+}
+
+HeadlessRequest::Status HeadlessRequest::listSurats(const data::Database& database,
+                                                    StandardOutput& output) {
+    // Counted as the reader screen counts them: the records of each surat's first block.
+    std::vector<data::SuratBlock> blocks;
+    for (std::size_t number = 1; number < Module1::SuratNames.size(); ++number) {
+        blocks.emplace_back(Module1::GetSuratCode(data::kSuratEntries[number - 1].toString()));
+    }
+    std::vector<qsizetype> ayats(blocks.size());
+    std::vector<bool> ended(blocks.size());
+    const bool done = run(database, [&](const Scan& scan) {
+        scan([&](const QString& record) {
+            for (std::size_t i = 0; i < blocks.size(); ++i) {
+                if (ended[i]) {
+                    continue;
+                }
+                if (const std::optional<data::Step> outside = blocks[i].outside(record)) {
+                    ended[i] = *outside == data::Step::Stop;
+                } else {
+                    ++ayats[i];
+                }
+            }
+            return data::Step::GoOn;
+        });
+    });
+    if (!done) {
+        return kFailed;
+    }
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const int number = int(i) + 1;
+        output.write((QString::number(number) + u'\t' + SuratName::name(number) + u'\t' +
+                      SuratName::meaning(number) + u'\t' + QString::number(ayats[i]) + u'\n')
+                         .toUtf8());
+    }
+    return output.flush() ? kFound : kFailed;
 }
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 
 #include "data/VerseKey.h"
 #include "platform/PrintLine.h"
+#include "platform/Text.h"
 
 #include <QList>
 
@@ -71,8 +72,12 @@ QString jsonLine(QStringView record) {
 
 }  // namespace
 
-VersePrinter::VersePrinter(Format format, platform::Encoding encoding, bool colour)
-    : format_(format), encoding_(encoding), colour_(colour && format == Format::Lines) {}
+VersePrinter::VersePrinter(Format format, platform::Encoding encoding, bool colour,
+                           StandardOutput& output)
+    : format_(format),
+      encoding_(encoding),
+      colour_(colour && format == Format::Lines),
+      output_(output) {}
 
 void VersePrinter::mark(const search::Query& query) {
     if (colour_) {
@@ -85,12 +90,15 @@ void VersePrinter::add(const QString& record) {
     switch (format_) {
         case Format::Lines:
             appendLine(record);
+            output_.write(out_);
+            out_.resize(0);
             break;
         case Format::Json:
-            out_ += jsonLine(record).toUtf8();
+            output_.write(jsonLine(record).toUtf8());
             break;
         case Format::AsSaved:
-            out_ += platform::printLine(record, encoding_);
+            output_.write(platform::encode(
+                QString(platform::text::kCrLf % platform::text::kCrLf % record), encoding_));
             break;
         case Format::Count:
             break;
@@ -99,11 +107,17 @@ void VersePrinter::add(const QString& record) {
 
 void VersePrinter::addSaved(const QString& resultText) {
     ++verses_;
-    out_ += platform::printLine(resultText, encoding_);
+    output_.write(platform::encode(resultText, encoding_));
 }
 
-QByteArray VersePrinter::bytes() const {
-    return format_ == Format::Count ? QByteArray::number(verses_) + '\n' : out_;
+bool VersePrinter::finish() {
+    if (format_ == Format::Count) {
+        output_.write(QByteArray(QByteArray::number(verses_) + '\n'));
+    } else if (format_ == Format::AsSaved && verses_ > 0) {
+        // The save writes its text as one print line.
+        output_.write(platform::printLine(QString(), encoding_));
+    }
+    return output_.flush();
 }
 
 // Each line break (CR LF, or a CR or LF alone) becomes one space; hits never overlap, taken from

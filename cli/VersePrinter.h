@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "StandardOutput.h"
 #include "platform/Encoding.h"
 #include "platform/SubstringFinder.h"
 #include "search/Query.h"
@@ -12,7 +13,8 @@
 
 namespace cli {
 
-// Gathers the output of one request in the form asked for, verse by verse.
+// Prints the output of one request in the form asked for, verse by verse as the scan finds them;
+// it keeps nothing it has printed.
 class VersePrinter {
 public:
     enum class Format {
@@ -24,18 +26,23 @@ public:
 
     // encoding: the database's, in which a save writes (as saved only). colour: mark the hits as
     // grep does (lines only).
-    VersePrinter(Format format, platform::Encoding encoding, bool colour = false);
+    VersePrinter(Format format, platform::Encoding encoding, bool colour, StandardOutput& output);
 
     [[nodiscard]] Format format() const { return format_; }
     // From now on, the hits of query are what a coloured line marks.
     void mark(const search::Query& query);
-    // One verse record, exactly as read.
+    // One verse record, exactly as read; as saved, a search's: a blank line and the record, as the
+    // search's result text holds it.
     void add(const QString& record);
     // As saved: the text of the results box a screen would show.
     void addSaved(const QString& resultText);
+    // Prints what follows the last verse (the count; as saved, the print line's end) and writes
+    // out what is buffered. False when standard output could not be written.
+    bool finish();
 
     [[nodiscard]] qsizetype verses() const { return verses_; }
-    [[nodiscard]] QByteArray bytes() const;
+    // Standard output could not be written: the request may stop.
+    [[nodiscard]] bool failed() const { return output_.failed(); }
 
 private:
     void appendLine(const QString& record);
@@ -44,8 +51,9 @@ private:
     platform::Encoding encoding_;
     bool colour_;
     std::optional<platform::text::SubstringFinder> marks_;
+    StandardOutput& output_;  // not owned
     qsizetype verses_ = 0;
-    QByteArray out_;
+    QByteArray out_;  // the line at hand
 };
 
 }  // namespace cli

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VerseReference.h"
 
-#include "data/SuratCatalogue.h"
+#include "SuratName.h"
+#include "platform/TerminalText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace cli {
 
 namespace {
-
-constexpr int kSurats = 114;
 
 // The whole number that text spells in ASCII digits, leading zeros allowed, when it is 1 to
 // highest; 0 otherwise.
@@ -25,74 +25,63 @@ int wholeNumber(QStringView text, int highest) {
     return number >= 1 && number <= highest ? number : 0;
 }
 
-// "A" or "A-B" with A <= B, as a run of ayats; none otherwise.
-std::optional<std::pair<int, int>> ayatRun(QStringView text) {
+struct AyatRun {
+    int first = 0;
+    int last = 0;
+};
+
+// "A" or "A-B" as a run of ayats; none when it is neither, a run with B below A included (which
+// backwards() tells).
+std::optional<AyatRun> ayatRun(QStringView text) {
     const qsizetype dash = text.indexOf(u'-');
     const int first = wholeNumber(dash < 0 ? text : text.left(dash), VerseReference::kHighestAyat);
     const int last =
         dash < 0 ? first : wholeNumber(text.sliced(dash + 1), VerseReference::kHighestAyat);
-    if (first == 0 || last < first) {
+    if (first == 0 || last == 0) {
         return std::nullopt;
     }
-    return std::pair(first, last);
+    return AyatRun{first, last};
+}
+
+QString usageOfShow(QStringView text) {
+    return u"--show takes S, S:A, S:A-B or a comma list of them, with S a surat's number (1 to "
+           u"114) or name and A and B ayat numbers (1 to 999), not " +
+           platform::quotedForTerminal(text);
 }
 
 }  // namespace
 
-QString VerseReference::nameKey(QStringView text) {
-    QString key;
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if ((unit >= u'a' && unit <= u'z') || (unit >= u'0' && unit <= u'9')) {
-            key += c;
-        } else if (unit >= u'A' && unit <= u'Z') {
-            key += QChar(unit + (u'a' - u'A'));
-        }
-    }
-    return key;
-}
-
-QStringView VerseReference::name(int number) {
-    const QStringView entry = data::kSuratEntries[std::size_t(number - 1)];
-    const qsizetype start = entry.indexOf(u". ") + 2;
-    return entry.sliced(start, entry.indexOf(u" (") - start);
-}
-
-int VerseReference::suratNumber(QStringView text) {
-    if (const int number = wholeNumber(text, kSurats); number != 0) {
-        return number;
-    }
-    const QString key = nameKey(text);
-    for (int number = 1; !key.isEmpty() && number <= kSurats; ++number) {
-        if (nameKey(name(number)) == key) {
-            return number;
-        }
-    }
-    return 0;
-}
-
-std::optional<QList<VerseReference>> VerseReference::parseList(QStringView text) {
+std::variant<QList<VerseReference>, QString> VerseReference::parseList(QStringView text) {
     QList<VerseReference> references;
     int ayatsOf = 0;  // the surat of the last item with a ":", while bare numbers are its ayats
     for (const QStringView item : text.split(u',')) {
         const qsizetype colon = item.indexOf(u':');
+        std::optional<AyatRun> run;
         int surat = 0;
-        std::optional<std::pair<int, int>> run;
-        if (colon >= 0) {
-            surat = suratNumber(item.left(colon));
-            run = ayatRun(item.sliced(colon + 1));
-            if (surat == 0 || !run) {
-                return std::nullopt;
-            }
-            ayatsOf = surat;
-        } else if (ayatsOf != 0 && (run = ayatRun(item))) {
+        if (colon < 0 && ayatsOf != 0 && (run = ayatRun(item))) {
             surat = ayatsOf;
-        } else if ((surat = suratNumber(item)) != 0) {
-            ayatsOf = 0;
         } else {
-            return std::nullopt;
+            const std::variant<int, QString> named =
+                SuratName::resolve(colon < 0 ? item : item.left(colon));
+            if (const QString* why = std::get_if<QString>(&named)) {
+                return *why;
+            }
+            surat = std::get<int>(named);
+            if (colon >= 0) {
+                run = ayatRun(item.sliced(colon + 1));
+                if (!run) {
+                    return usageOfShow(text);
+                }
+            }
+            if (surat == 0) {
+                return usageOfShow(text);
+            }
+            ayatsOf = colon >= 0 ? surat : 0;
         }
-        references.append(run ? VerseReference{surat, run->first, run->second}
+        if (run && run->last < run->first) {
+            return platform::escapedForTerminal(item) + u" runs backwards";
+        }
+        references.append(run ? VerseReference{surat, run->first, run->last}
                               : VerseReference{surat, 0, 0});
     }
     return references;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Database.h"
 
+#include "DatabaseMessages.h"
 #include "Module1.h"
 #include "platform/ByteOrderMark.h"
 
@@ -10,10 +11,11 @@
 
 namespace data {
 
-Database::Database(QString path)
+Database::Database(QString path, bool named)
     : path_(std::move(path)),
       encoding_(platform::startsWithUtf8Mark(path_) ? platform::Encoding::Utf8
-                                                    : platform::Encoding::Windows1252) {}
+                                                    : platform::Encoding::Windows1252),
+      named_(named) {}
 
 std::optional<Database> Database::besideProgram(const QString& programFolder) {
     if (programFolder.isEmpty()) {
@@ -22,13 +24,19 @@ std::optional<Database> Database::besideProgram(const QString& programFolder) {
     return Database(Module1::DatabasePath(programFolder));
 }
 
-bool Database::present() const {
+std::optional<QString> Database::refusal() const {
     const QFileInfo info(path_);
-    return info.isFile() && !info.isHidden();
+    if (!info.exists() || (!named_ && info.isHidden())) {
+        return missing();
+    }
+    if (!info.isFile()) {
+        return DatabaseMessages::notRegularFile(path_, named_);
+    }
+    return std::nullopt;
 }
 
 QString Database::missing() const {
-    return u"the database " + path_ + u" is missing";
+    return DatabaseMessages::missing(path_, named_);
 }
 
 }  // namespace data

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayName.h"
 
+#include "TerminalText.h"
+
 #include <QtGlobal>
 
 namespace platform {
@@ -16,11 +18,11 @@ QString namedDisplay() {
 
 QString noDisplayReason() {
     const QString display = namedDisplay();
-    return display.isEmpty()
-               ? QStringLiteral(
-                     "there is no display to open the window on (neither DISPLAY nor "
-                     "WAYLAND_DISPLAY is set)")
-               : u"the display \"" + display + u"\" cannot be reached to open the window on";
+    return display.isEmpty() ? QStringLiteral(
+                                   "there is no display to open the window on (neither DISPLAY nor "
+                                   "WAYLAND_DISPLAY is set)")
+                             : u"the display " + quotedForTerminal(display) +
+                                   u" cannot be reached to open the window on";
 }
 
 }  // namespace platform

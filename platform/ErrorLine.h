@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "TerminalText.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -10,9 +12,10 @@ namespace platform {
 // can tell whose line it is.
 inline constexpr QStringView kErrorLinePrefix = u"mirvane: ";
 
-// The line as standard error shows it, without its line end.
+// The line as standard error shows it, without its line end: whatever reached it from outside
+// escaped, so that it cannot act on the terminal.
 [[nodiscard]] inline QString errorLine(QStringView line) {
-    return kErrorLinePrefix + line;
+    return kErrorLinePrefix + escapedForTerminal(line);
 }
 
 }  // namespace platform

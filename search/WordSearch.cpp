@@ -10,8 +10,11 @@ namespace search {
 using platform::text::kCrLf;
 using platform::text::kQuote;
 
-WordSearch::WordSearch(const Query& query, std::optional<QString> suratEntry)
-    : searchText_(query.text), finder_(query.finder()), suratEntry_(std::move(suratEntry)) {
+WordSearch::WordSearch(const Query& query, std::optional<QString> suratEntry, Result result)
+    : searchText_(query.text),
+      finder_(query.finder()),
+      suratEntry_(std::move(suratEntry)),
+      result_(result) {
     if (suratEntry_) {
         block_.emplace(Module1::GetSuratCode(*suratEntry_));
     }
@@ -24,7 +27,9 @@ data::Step WordSearch::step(const QString& record) {
         }
     }
     if (finder_.position(record) > 0) {
-        resultText_ += kCrLf % kCrLf % record;
+        if (result_ == Result::Kept) {
+            resultText_ += kCrLf % kCrLf % record;
+        }
         ++matchCount_;
     }
     return data::Step::GoOn;

@@ -16,9 +16,13 @@ namespace search {
 // hands it, and gathers the result text and the match count.
 class WordSearch {
 public:
+    // What the search keeps of the records it finds: the screens show them all at the end; the
+    // command line prints each at once and needs only the count.
+    enum class Result { Kept, Counted };
+
     // Searches the whole text when suratEntry is empty, otherwise the block of records of that
     // surat (by the code that begins the entry).
-    WordSearch(const Query& query, std::optional<QString> suratEntry);
+    WordSearch(const Query& query, std::optional<QString> suratEntry, Result result = Result::Kept);
 
     [[nodiscard]] bool wholeText() const { return !suratEntry_.has_value(); }
     // The per-record step of the scan.
@@ -35,6 +39,7 @@ private:
     platform::text::SubstringFinder finder_;
     std::optional<QString> suratEntry_;
     std::optional<data::SuratBlock> block_;
+    Result result_;
     QString resultText_;
     qint32 matchCount_ = 0;
 };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sources the bash completion and calls it as bash does, with the words of a command line; checks
-# that it offers the command's own options and that every surat name it offers is one the command
-# takes.
+# that it offers the command's own options, the codes of the texts the command lists, and that
+# every surat name it offers is one the command takes.
 # Usage: check-completion.sh <completion file> <command>
 set -uo pipefail
 export LC_ALL=C
@@ -32,13 +32,29 @@ expect() {
     fi
 }
 
-expect "--search --show --surat " mirvane --s
+expect "--search --show --surat --surats " mirvane --s
 expect "--case-sensitive --color --count " mirvane --c
 expect "Al-Balad Al-Baqara Al-Bayyina " mirvane --surat al-ba
 expect "Al-Maida " mirvane --show AL-MAI
 expect "1,Al-Imran " mirvane --show 1,al-im
-expect "always auto " mirvane --color a
+expect "always auto " mirvane --color = a
 expect "never " mirvane --color = n
+expect "always auto never " mirvane --color =
+expect "" mirvane --color a
+expect "--surats " mirvane --surats
+
+# The codes of --translation, as the command lists them from the index beside it: a copy of it
+# beside an index of the test's own.
+folder=$(mktemp -d) || exit 1
+trap 'rm -rf "$folder"' EXIT
+cp "$command" "$folder/mirvane" || exit 1
+printf 'en\tEnglish\tEnglish\tSaheeh International\ttanzil.net\tquran.txt\nfr\tFrench\tFrancais\tHamidullah\tquranenc.com\tquran-fr.txt\ntr\tTurkish\tTurkce\tDiyanet\ttanzil.net\tquran-tr.txt\n' >"$folder/translations.tsv"
+expect "en fr tr " "$folder/mirvane" --translation ''
+expect "tr " "$folder/mirvane" --translation t
+expect "fr " "$folder/mirvane" --translation = f
+expect "" mirvane-that-is-nowhere --translation ''
+touch "$folder/my-database.txt"
+expect "$folder/my-database.txt " mirvane --database "$folder/my-d"
 expect "" mirvane --search al-
 expect "" mirvane word
 
@@ -52,6 +68,7 @@ fi
 
 # Every name offered, with ayat 1, is a verse the command finds: 114 of them, one for each surat.
 mapfile -t names < <(complete_words mirvane --surat '')
+expect "Al-Balad Al-Baqara Al-Bayyina " mirvane --surat = al-ba
 arguments=()
 for name in "${names[@]}"; do
     arguments+=(--show "$name:1")

@@ -8,6 +8,7 @@
 #include "Fixture.h"
 #include "data/Database.h"
 #include "data/Module1.h"
+#include "platform/Encoding.h"
 #include "platform/InstanceLock.h"
 #include "platform/PrivateFolder.h"
 #include "reader/AyatLookup.h"
@@ -18,10 +19,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <optional>
@@ -77,6 +81,19 @@ const QByteArray kWindows1252 = QByteArrayLiteral(
 // The whole text of a record of the real database as a line: CR LF and lone breaks made spaces.
 QByteArray asLine(QByteArray record) {
     return record.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ') + '\n';
+}
+
+// A copy of the program in a folder of its own, beside files of the test's choosing.
+struct ProgramFolder {
+    QTemporaryDir dir;
+    QString program() const { return dir.filePath(u"mirvane"_qs); }
+    QString file(const QString& name, const QByteArray& bytes) const {
+        return testsupport::writeFile(dir.filePath(name), bytes);
+    }
+};
+void copyProgram(const ProgramFolder& folder) {
+    QVERIFY(folder.dir.isValid());
+    QVERIFY(QFile::copy(programFolder + u"/mirvane", folder.program()));
 }
 
 }  // namespace
@@ -179,14 +196,38 @@ private slots:
         real("unknown short option", {"-s"}, "", 2, u"mirvane: unknown option \"-s\""_qs + usage);
         real("stray argument", {"quran.txt"}, "", 2,
              u"mirvane: unexpected argument \"quran.txt\""_qs + usage);
-        real("missing value", {"--search"}, "", 2,
-             u"mirvane: Missing value after '--search'."_qs + usage);
+        real("unknown option, quoted whole", {"--bogus=x"}, "", 2,
+             u"mirvane: unknown option \"--bogus=x\""_qs + usage);
+        real("missing value", {"--search"}, "", 2, u"mirvane: --search needs a text\n"_qs);
+        real("missing file", {"--show", "1", "--database"}, "", 2,
+             u"mirvane: --database needs a file\n"_qs);
+        real("a flag with a value", {"--count=3", "--search", "a"}, "", 2,
+             u"mirvane: --count takes no value\n"_qs);
+        // One rule: a flag given twice is given; an option with a value may be given once, but
+        // --show, which adds its references.
+        real("a flag twice", {"--count", "--search", "mercy", "--count"}, "143\n", 0);
         real("--search twice", {"--search", "a", "--search", "b"}, "", 2,
-             u"mirvane: --search is given more than once"_qs + usage);
+             u"mirvane: --search is given more than once\n"_qs);
         real("--surat twice", {"--search", "a", "--surat", "1", "--surat", "2"}, "", 2,
-             u"mirvane: --surat is given more than once"_qs + usage);
+             u"mirvane: --surat is given more than once\n"_qs);
+        real("--color twice", {"--search", "a", "--color", "--color=never"}, "", 2,
+             u"mirvane: --color is given more than once\n"_qs);
+        real("--color alone is auto, and takes no word after it",
+             {"--color", "--search", "merciful", "--surat", "1", "--count"}, "2\n", 0);
+        real("--color=never", {"--search=merciful", "--surat=1", "--color=never", "--count"}, "2\n",
+             0);
         real("control characters escaped", {"--show", "\x1b[31m\t\"\\"}, "", 2,
-             u"mirvane: --show takes .* not \"\\\\x1b\\[31m\\\\t\\\\\"\\\\\\\\\"\n"_qs);
+             u"mirvane: no surat is named \"\\\\x1b\\[31m\\\\x09\\\\\"\\\\\\\\\"\n"_qs);
+        real("a verse asked twice is printed twice", {"--show", "1:1,1:1"}, first + first, 0);
+        real("past the end, told once per reference", {"--show", "2:999", "--show", "2:999"}, "", 1,
+             u"mirvane: surat 2 has 286 ayats; there is no ayat 999\n"
+             u"mirvane: surat 2 has 286 ayats; there is no ayat 999\n"_qs);
+        real("--show before a surat read earlier", {"--show", "114:1,1:1", "--count"}, "2\n", 0);
+        real("a name that may be several surats", {"--show", "al-ma"}, "", 2,
+             u"mirvane: \"al-ma\" may be surat 5 \\(Al -Ma 'ida\\), 19 \\(Maryam\\), 70 "
+             u"\\(Al-Maarij\\), 107 \\(Al -Ma 'un\\) or 111 \\(Al-Masadd\\)\n"_qs);
+        real("two requests", {"--search", "a", "--surats"}, "", 2,
+             u"mirvane: give one of --search, --show, --surats and --translations\n"_qs);
         real("formats exclude one another", {"--search", "a", "--count", "--json"}, "", 2,
              u"mirvane: --as-saved, --count and --json exclude one another\n"_qs);
         real(
@@ -198,12 +239,17 @@ private slots:
              u"mirvane: --color takes auto, always or never, not \"red\"\n"_qs);
         real("surat out of range", {"--show", "115"}, "", 2, u"mirvane: --show takes .*\n"_qs);
         real("ayat 0", {"--show", "2:0"}, "", 2, u"mirvane: --show takes .*\n"_qs);
-        real("run going down", {"--show", "2:5-3"}, "", 2, u"mirvane: --show takes .*\n"_qs);
+        real("run going down", {"--show", "2:286-1"}, "", 2,
+             u"mirvane: 2:286-1 runs backwards\n"_qs);
+        real("bare run going down", {"--show", "2:1,5-3"}, "", 2,
+             u"mirvane: 5-3 runs backwards\n"_qs);
         real("ayat not a whole number", {"--show", "2:7.5"}, "", 2,
              u"mirvane: --show takes .*\n"_qs);
         real("empty item", {"--show", "2:1,,3"}, "", 2, u"mirvane: --show takes .*\n"_qs);
         real("unknown surat name", {"--search", "a", "--surat", "al-nowhere"}, "", 2,
-             u"mirvane: --surat takes .* not \"al-nowhere\"\n"_qs);
+             u"mirvane: no surat is named \"al-nowhere\"\n"_qs);
+        real("surat name of no letter", {"--search", "a", "--surat", "--"}, "", 2,
+             u"mirvane: --surat takes .* not \"--\"\n"_qs);
         real("empty search", {"--search", "  "}, "", 2,
              u"mirvane: the text to search is empty\n"_qs);
         real("--word without --search", {"--show", "1", "--word"}, "", 2,
@@ -445,6 +491,270 @@ private slots:
         const Run seen = mirvane({u"--show"_qs, u"1:1"_qs});
         QCOMPARE(seen.exitCode, 0);
         QVERIFY(seen.out.startsWith("001.001 "));
+    }
+
+    void suratName_asPeopleWriteIt_findsOneSurat_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("surat");
+        const std::pair<const char*, int> names[] = {
+            {"fatiha", 1},   {"al-fatihah", 1}, {"baqarah", 2},    {"cow", 2},      {"The Cow", 2},
+            {"kahf", 18},    {"yasin", 36},     {"ya-sin", 36},    {"an-nas", 114}, {"rahman", 55},
+            {"mulk", 67},    {"ikhlas", 112},   {"asr", 103},      {"alaq", 96},    {"ankabut", 29},
+            {"adiyat", 100}, {"ala", 87},       {"araf", 7},       {"anfal", 8},    {"YASEEN", 36},
+            {"002", 2},      {"nooh", 71},      {"al-muzamil", 73}};
+        for (const auto& [name, surat] : names) {
+            QTest::newRow(name) << QString::fromUtf8(name) << surat;
+        }
+    }
+    void suratName_asPeopleWriteIt_findsOneSurat() {
+        QFETCH(QString, name);
+        QFETCH(int, surat);
+        const Run seen = mirvane({u"--show"_qs, name + u":1"});
+        QCOMPARE(seen.err, QByteArray());
+        QCOMPARE(seen.exitCode, 0);
+        QCOMPARE(seen.out.left(8),
+                 QStringLiteral("%1.001 ").arg(surat, 3, 10, QChar(u'0')).toUtf8());
+        QCOMPARE(seen.out.count('\n'), 1);
+    }
+
+    void surats_listsTheCatalogueWithTheDatabasesCounts() {
+        const Run real = mirvane({u"--surats"_qs});
+        QCOMPARE(real.exitCode, 0);
+        const QList<QByteArray> lines = real.out.split('\n');
+        QCOMPARE(lines.size(), 115);
+        QCOMPARE(lines[0], QByteArray("1\tAl-Fatiha\tThe Opening\t7"));
+        QCOMPARE(lines[113], QByteArray("114\tAl-Nas\tMankind\t6"));
+        int ayats = 0;
+        for (const QByteArray& line : lines.first(114)) {
+            ayats += line.split('\t').value(3).toInt();
+        }
+        QCOMPARE(ayats, records().size());
+        const Run small = run(fixture.filePath(u"mirvane"_qs), {u"--surats"_qs});
+        QVERIFY(
+            small.out.startsWith("1\tAl-Fatiha\tThe Opening\t3\n2\tAl-Baqara\tThe Cow\t1\n"
+                                 "3\tAl-Imran\tThe Family of Imran\t0\n"));
+    }
+
+    // What reaches standard error from outside is escaped, in both programs: typed by bash, so
+    // that any byte can be given.
+    void standardError_outsideText_escaped_data() {
+        QTest::addColumn<QString>("script");  // $0 is the command
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("an option that is not UTF-8")
+            << u"\"$0\" $'--\\xff\\e'"_qs << QByteArray("mirvane: unknown option \"--\\xff\\x1b\"");
+        QTest::newRow("a surat name with C1 and line separators")
+            << u"\"$0\" --show $'x\\xc2\\x9b\\xe2\\x80\\xa8y'"_qs
+            << QByteArray("mirvane: no surat is named \"x\\u{009B}\\u{2028}y\"\n");
+        QTest::newRow("a database path with a newline and bidi controls")
+            << u"\"$0\" --show 1 --database $'/nowhere/\\n\\xe2\\x80\\xae\\xe2\\x81\\xa6'"_qs
+            << QByteArray(
+                   "mirvane: the database \"/nowhere/\\x0a\\u{202E}\\u{2066}\" is missing\n");
+        QTest::newRow("a display name, in the window's program")
+            << u"DISPLAY=$'\\e[2J:0\\n' QT_QPA_PLATFORM= \"$0\""_qs
+            << QByteArray("mirvane: the display \"\\x1b[2J:0\\x0a\" cannot be reached");
+    }
+    void standardError_outsideText_escaped() {
+        QFETCH(QString, script);
+        QFETCH(QByteArray, err);
+        const Run seen = run(u"/bin/bash"_qs, {u"-c"_qs, script, command});
+        QVERIFY2(seen.err.startsWith(err), seen.err.constData());
+        // Nothing that acts on a terminal, and no byte that is not UTF-8 (read as U+FFFD).
+        for (const QChar c : QString::fromUtf8(seen.err)) {
+            const char16_t u = c.unicode();
+            QVERIFY2(u == u'\n' || (u >= 0x20 && u != 0x7F && !(u >= 0x80 && u <= 0x9F) &&
+                                    !(u >= 0x2028 && u <= 0x202E) &&
+                                    !(u >= 0x2066 && u <= 0x2069) && u != 0xFFFD),
+                     seen.err.constData());
+        }
+    }
+
+    // Databases that are no database, the default one or one named, and status 2 for each.
+    void database_unusable_failsSayingWhy_data() {
+        QTest::addColumn<QString>("place");  // what stands where the database is read
+        QTest::addColumn<bool>("named");     // given with --database, or quran.txt beside it
+        QTest::addColumn<QString>("err");    // %1: the path
+        QTest::newRow("missing") << u"missing"_qs << false << u"the database %1 is missing"_qs;
+        QTest::newRow("missing, named")
+            << u"missing"_qs << true << u"the database \"%1\" is missing"_qs;
+        QTest::newRow("a folder") << u"folder"_qs << false
+                                  << u"the database %1 is not a regular file"_qs;
+        QTest::newRow("a pipe, named")
+            << u"fifo"_qs << true << u"the database \"%1\" is not a regular file"_qs;
+        QTest::newRow("/dev/zero, named")
+            << u"/dev/zero"_qs << true << u"the database \"%1\" is not a regular file"_qs;
+        QTest::newRow("empty") << u"empty"_qs << false << u"the database %1 holds no verse"_qs;
+        QTest::newRow("garbage, named")
+            << u"garbage"_qs << true << u"the database \"%1\" holds no verse"_qs;
+    }
+    void database_unusable_failsSayingWhy() {
+        QFETCH(QString, place);
+        QFETCH(bool, named);
+        QFETCH(QString, err);
+        ProgramFolder folder;
+        copyProgram(folder);
+        QString path = folder.dir.filePath(named ? u"my.txt"_qs : u"quran.txt"_qs);
+        if (place == u"folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (place == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (place == u"empty") {
+            folder.file(QFileInfo(path).fileName(), {});
+        } else if (place == u"garbage") {
+            folder.file(QFileInfo(path).fileName(), QByteArray(100000, '\x01'));
+        } else if (place != u"missing") {
+            path = place;
+        }
+        QStringList arguments{u"--search"_qs, u"a"_qs};
+        if (named) {
+            arguments << u"--database"_qs << path;
+        }
+        const Run seen = run(folder.program(), arguments);
+        QCOMPARE(seen.exitCode, 2);
+        QCOMPARE(seen.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(seen.err), u"mirvane: " + err.arg(path) + u'\n');
+    }
+
+    // --database and --translation choose the database; --translations lists the index beside
+    // the program.
+    void database_chosen_answersOnIt_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("err");  // %1: the program's folder
+        const QByteArray french = "001.001 Au nom d'Allah\n";
+        QTest::newRow("--database") << QStringList{"--database", "%1/other.txt", "--show", "1:1"}
+                                    << french << 0 << QString();
+        QTest::newRow("--database=")
+            << QStringList{"--show", "1:1", "--database=%1/other.txt"} << french << 0 << QString();
+        QTest::newRow("--translation")
+            << QStringList{"--translation", "fr", "--search", "nom"} << french << 0 << QString();
+        QTest::newRow("--translation en")
+            << QStringList{"--translation=en", "--show", "1:1", "--count"} << QByteArray("1\n") << 0
+            << QString();
+        QTest::newRow("--translations") << QStringList{"--translations"}
+                                        << QByteArray(
+                                               "en\tEnglish\tSaheeh International\ttanzil.net\n"
+                                               "fr\tFrench\tMuhammad Hamidullah\tquranenc.com\n")
+                                        << 0 << QString();
+        QTest::newRow("an unknown code")
+            << QStringList{"--translation", "xx", "--show", "1"} << QByteArray() << 2
+            << u"mirvane: no translation has the code \"xx\" (mirvane --translations lists "
+               u"them)\n"_qs;
+        QTest::newRow("both") << QStringList{"--translation", "fr", "--database", "a",
+                                             "--show",        "1"}
+                              << QByteArray() << 2
+                              << u"mirvane: --database and --translation exclude one another\n"_qs;
+        QTest::newRow("--translation twice")
+            << QStringList{"--translation", "fr", "--translation", "fr", "--show", "1"}
+            << QByteArray() << 2 << u"mirvane: --translation is given more than once\n"_qs;
+    }
+    void database_chosen_answersOnIt() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, out);
+        QFETCH(int, exitCode);
+        QFETCH(QString, err);
+        ProgramFolder folder;
+        copyProgram(folder);
+        folder.file(u"quran.txt"_qs, testsupport::database({u"001.001 In the name"_qs}));
+        folder.file(u"other.txt"_qs, testsupport::database({u"001.001 Au nom d'Allah"_qs}));
+        folder.file(u"quran-fr.txt"_qs, testsupport::database({u"001.001 Au nom d'Allah"_qs}));
+        folder.file(u"translations.tsv"_qs,
+                    "en\tEnglish\tEnglish\tSaheeh International\ttanzil.net\tquran.txt\n"
+                    "fr\tFrench\tFran\xc3\xa7"
+                    "ais\tMuhammad Hamidullah\tquranenc.com\tquran-fr.txt\n");
+        for (QString& argument : arguments) {
+            argument.replace(u"%1"_qs, folder.dir.path());
+        }
+        const Run seen = run(folder.program(), arguments);
+        QCOMPARE(QString::fromUtf8(seen.err), err.arg(folder.dir.path()));
+        QCOMPARE(seen.out, out);
+        QCOMPARE(seen.exitCode, exitCode);
+    }
+
+    void translations_indexUnusable_failsSayingWhy_data() {
+        QTest::addColumn<QByteArray>("index");  // null: none
+        QTest::addColumn<QString>("err");       // %1: the index's path
+        QTest::newRow("none") << QByteArray() << u"the list of translations %1 is missing"_qs;
+        QTest::newRow("five fields") << QByteArray("en\tEnglish\tEnglish\tSaheeh\tquran.txt\n")
+                                     << u"the list of translations %1 is damaged at line 1"_qs;
+        QTest::newRow("a file in another folder")
+            << QByteArray(
+                   "en\tEnglish\tEnglish\tSaheeh\ttanzil.net\tquran.txt\n"
+                   "xx\tX\tX\tX\tX\t../../etc/passwd\n")
+            << u"the list of translations %1 is damaged at line 2"_qs;
+        QTest::newRow("too large") << QByteArray(300 * 1024, 'x')
+                                   << u"the list of translations %1 is not a regular file of at "
+                                      u"most 256 KB"_qs;
+    }
+    void translations_indexUnusable_failsSayingWhy() {
+        QFETCH(QByteArray, index);
+        QFETCH(QString, err);
+        ProgramFolder folder;
+        copyProgram(folder);
+        const QString path = folder.dir.filePath(u"translations.tsv"_qs);
+        if (!index.isNull()) {
+            folder.file(u"translations.tsv"_qs, index);
+        }
+        for (const QStringList& arguments :
+             {QStringList{u"--translations"_qs},
+              QStringList{u"--translation"_qs, u"xx"_qs, u"--show"_qs, u"1"_qs}}) {
+            const Run seen = run(folder.program(), arguments);
+            QCOMPARE(seen.exitCode, 2);
+            QCOMPARE(QString::fromUtf8(seen.err), u"mirvane: " + err.arg(path) + u'\n');
+        }
+    }
+
+    // With only the database's options, the window's program starts with them, word for word.
+    void databaseOptionsAlone_startTheScreensWithThem() {
+        ProgramFolder folder;
+        copyProgram(folder);
+        const QString screens =
+            folder.file(u"mirvane-screens"_qs, "#!/bin/sh\nprintf '[%s]' \"$@\"\n");
+        QVERIFY(QFile::setPermissions(screens, QFile::ReadOwner | QFile::ExeOwner));
+        QProcess process;
+        QProcessEnvironment environment;
+        environment.insert(u"PATH"_qs, u"/usr/bin:/bin"_qs);
+        environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+        process.setProcessEnvironment(environment);
+        process.start(folder.program(),
+                      {u"--database=my file.txt"_qs, u"--translation"_qs, u"fr"_qs});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.readAllStandardOutput(),
+                 QByteArray("[--database=my file.txt][--translation][fr]"));
+    }
+
+    // As saved, in the database's own encoding: UTF-8 without its mark from a UTF-8 one.
+    void asSaved_utf8Database_writesUtf8() {
+        ProgramFolder folder;
+        copyProgram(folder);
+        folder.file(u"quran.txt"_qs,
+                    testsupport::database(
+                        {u"001.001 Caf\u00e9 \u0628\u0633\u0645"_qs, u"001.002 second"_qs},
+                        platform::Encoding::Utf8));
+        const Run ayat = run(folder.program(), {u"--show"_qs, u"1:1"_qs, u"--as-saved"_qs});
+        QCOMPARE(ayat.out, QByteArray("001.001 Caf\xc3\xa9 \xd8\xa8\xd8\xb3\xd9\x85\r\n"));
+        const Run surat = run(folder.program(), {u"--show"_qs, u"1"_qs, u"--as-saved"_qs});
+        QCOMPARE(surat.out, QByteArray("\r\n\r\n001.001 Caf\xc3\xa9 \xd8\xa8\xd8\xb3\xd9\x85"
+                                       "\r\n\r\n001.002 second\r\n\r\n"));
+        const Run search = run(folder.program(), {u"--search"_qs, u"caf"_qs, u"--as-saved"_qs});
+        QCOMPARE(search.out,
+                 QByteArray("\r\n\r\n001.001 Caf\xc3\xa9 \xd8\xa8\xd8\xb3\xd9\x85\r\n"));
+    }
+
+    // Memory that runs out is said to, not blamed on the database: one record far larger than the
+    // memory allowed.
+    void request_outOfMemory_saysSo() {
+        ProgramFolder folder;
+        copyProgram(folder);
+        QFile huge(folder.dir.filePath(u"quran.txt"_qs));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(60 * 1024 * 1024));  // zeros, no "#"
+        huge.close();
+        const Run seen =
+            run(u"/bin/bash"_qs,
+                {u"-c"_qs, u"ulimit -v 250000 && exec \"$0\" --search a"_qs, folder.program()});
+        QCOMPARE(seen.exitCode, 2);
+        QCOMPARE(seen.err, QByteArray("mirvane: out of memory\n"));
     }
 
     // The program alone in a folder, without its database: the path it looked for, and status 2.

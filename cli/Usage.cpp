@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Usage.h"
+
+namespace cli {
+
+const QByteArrayView kUsage =
+    "Usage: mirvane [options]\n"
+    "Read and search the Holy Quran in translation, or the Arabic text. With no\n"
+    "options, or only --database or --translation, opens the program's window.\n"
+    "Prints each verse found on a line of its own, \"SSS.AAA text\", in UTF-8. Exits\n"
+    "with 0 when something was found, 1 when nothing was, and 2 on an error.\n"
+    "The Arabic text is in the Uthmani spelling: search it as it is written there\n"
+    "(\"\xd8\xa7\xd9\x84\xd8\xb5\xd9\x84\xd9\x88\xd8\xa9\" finds 61 verses, "
+    "\"\xd8\xa7\xd9\x84\xd8\xb5\xd9\x84\xd8\xa7\xd8\xa9\" none).\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help                Print this help and exit.\n"
+    "  -v, --version             Print the version and exit.\n"
+    "  --search <TEXT>           Print the verses that hold TEXT.\n"
+    "  --surat <S>               Search only in surat S: its number, 1 to 114, or\n"
+    "                            its name, such as baqara or \"the cow\".\n"
+    "  --case-sensitive          Search with regard to letter case.\n"
+    "  --word                    Search for TEXT as a whole word: not preceded or\n"
+    "                            followed by a letter or digit.\n"
+    "  --show <S[:A[-B]][,...]>  Print surat S, ayat A of it, ayats A to B, or a\n"
+    "                            comma list of them, such as 2:255,260-262 (a bare\n"
+    "                            number after S:A is another ayat of S). May be given\n"
+    "                            again; the verses come in the order asked.\n"
+    "  --surats                  List the surats: number, name, meaning and the\n"
+    "                            number of ayats, tab-separated.\n"
+    "  --count                   Print only the number of verses found.\n"
+    "  --json                    Print each verse as one line of JSON:\n"
+    "                            {\"surat\":S,\"ayat\":A,\"text\":\"...\"}.\n"
+    "  --as-saved                Print the bytes that saving the same request from\n"
+    "                            its screen writes (the database's encoding, CR\n"
+    "                            LF). With --show, one surat or one ayat.\n"
+    "  --color[=WHEN]            Mark each hit in red: auto (the default, and\n"
+    "                            --color alone: when printing to a terminal),\n"
+    "                            always or never.\n"
+    "  --database <FILE>         Read FILE instead of the English quran.txt beside\n"
+    "                            the program.\n"
+    "  --translation <CODE>      Read the installed text CODE, such as fr or ar.\n"
+    "  --translations            List the installed texts: code, language,\n"
+    "                            translator and source, tab-separated.\n";
+
+}  // namespace cli

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DatabaseMessages.h"
+
+namespace data::DatabaseMessages {
+
+namespace {
+
+QString line(const QString& path, bool named, QStringView state) {
+    return u"the database " + (named ? u'"' + path + u'"' : path) + u' ' + state;
+}
+
+}  // namespace
+
+QString missing(const QString& path, bool named) {
+    return line(path, named, u"is missing");
+}
+
+QString missingBox(const QString& path) {
+    return u"Sorry ! The Quran database is missing.\n\"" + path + u'"';
+}
+
+QString notRegularFile(const QString& path, bool named) {
+    return line(path, named, u"is not a regular file");
+}
+
+QString holdsNoVerse(const QString& path, bool named) {
+    return line(path, named, u"holds no verse");
+}
+
+}  // namespace data::DatabaseMessages
