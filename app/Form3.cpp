@@ -8,13 +8,16 @@
 #include "platform/Text.h"
 #include "platform/widgets/Line.h"
 #include "ui/Commands.h"
+#include "ui/FocusMark.h"
 #include "ui/LabelButton.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
 
 #include <QIcon>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QShowEvent>
 
 namespace app {
 
@@ -106,6 +109,7 @@ Form3::Form3(std::function<void()> showSearchScreen, std::function<void()> showR
     buildHeadings();
     buildFooter();
     buildCommands();
+    new ui::FocusMark(this);
 }
 
 void Form3::buildPictures() {
@@ -171,9 +175,12 @@ void Form3::buildFooter() {
 }
 
 void Form3::buildCommands() {
-    for (ui::LabelButton* button :
-         ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); })) {
+    const std::vector<ui::LabelButton*> buttons =
+        ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); });
+    firstCommand_ = buttons.front();
+    for (ui::LabelButton* button : buttons) {
         connect(button, &ui::LabelButton::pointerMoved, this, &Form3::CommandButton_MouseMove);
+        connect(button, &ui::LabelButton::focused, this, &Form3::CommandButton_GotFocus);
         // What the description box would say, for a user who never points at the command.
         button->setAccessibleDescription(kHoverTexts[button->index()].toString());
     }
@@ -208,6 +215,36 @@ void Form3::mouseMoveEvent(QMouseEvent*) {
 
 void Form3::CommandButton_MouseMove(int index) {
     lblDescription->setText(kCrLf + kHoverTexts[index]);
+}
+
+void Form3::CommandButton_GotFocus(int index) {
+    // A keyboard user reads what the pointer would show.
+    CommandButton_MouseMove(index);
+}
+
+void Form3::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    // Each time the menu comes back, a keyboard user starts from its first command.
+    if (!event->spontaneous()) {
+        firstCommand_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Form3::keyPressEvent(QKeyEvent* event) {
+    // The commands stand in a column: the arrows move along it as Tab does.
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            focusNextPrevChild(false);
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            focusNextPrevChild(true);
+            break;
+        default:
+            Screen::keyPressEvent(event);
+            break;
+    }
 }
 
 void Form3::CommandButton_Click(int index) {

@@ -12,7 +12,6 @@
 #include "reader/AyatLookup.h"
 #include "reader/SuratReader.h"
 #include "ui/Commands.h"
-#include "ui/DropDownKeys.h"
 #include "ui/FocusMark.h"
 #include "ui/LabelButton.h"
 #include "ui/Look.h"
@@ -101,6 +100,7 @@ Form2::Form2(const data::Database& database, std::function<void()> gotoMainScree
     setTabOrder(txtResults, AyatNo);
     setTabOrder(AyatNo, SuratList1);
     setTabOrder(SuratList1, SuratList);
+    ui::joinTabChain(SuratList, commands);
     txtResults->setFocus();
     new ui::FocusMark(this);
 }
@@ -147,7 +147,6 @@ void Form2::buildLeftPanel() {
     SuratList1->setAccessibleName(QStringLiteral("Surat"));
     label5->setBuddy(SuratList1);
     SuratList1->view()->setAccessibleName(QStringLiteral("Surat"));
-    ui::DropDownKeys::keepFor(SuratList1);
     ui::placeTwips(SuratList1, 1320, 5280, 1455, 315);
 }
 

@@ -12,7 +12,6 @@
 #include "search/WordSearch.h"
 #include "ui/Commands.h"
 #include "ui/DropDownAccessible.h"
-#include "ui/DropDownKeys.h"
 #include "ui/FocusMark.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
@@ -110,6 +109,7 @@ Form1::Form1(const data::Database& database, std::function<void()> gotoMainScree
     ui::runOnReturn(commands[kSearch],
                     {txtSearchText, optCaseS, optCaseI, optOnlySurat, SuratList, optFullQuran});
     setFocusOrder();
+    ui::joinTabChain(optFullQuran, commands);
     new ui::FocusMark(this);
 }
 
@@ -145,7 +145,6 @@ void Form1::buildSearchControls() {
     SuratList->setEditable(false);
     SuratList->setAccessibleName(QStringLiteral("Only In"));
     SuratList->view()->setAccessibleName(QStringLiteral("Only In"));
-    ui::DropDownKeys::keepFor(SuratList);
     ui::DropDownAccessible::setLabel(SuratList, optOnlySurat);
     optFullQuran = placed(makeOption(QStringLiteral("All the Holy Quran !"), frame),
                           QStringLiteral("optFullQuran"), 0, 480, 2535, 255);
