@@ -9,6 +9,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -111,6 +113,15 @@ void LabelButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+void LabelButton::paintEvent(QPaintEvent*) {
+    // Drawn as a label that takes no focus draws its text: Qt places the text of one that does a
+    // pixel higher.
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(),
+                          QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), text(), foregroundRole());
 }
 
 void LabelButton::focusInEvent(QFocusEvent* event) {
