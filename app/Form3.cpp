@@ -98,6 +98,8 @@ Form3::Form3(std::function<void()> showSearchScreen, std::function<void()> showR
       quitProgram_(std::move(quitProgram)) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(caption());
+    // Spoken, the spaced-out letters would be read one by one.
+    setAccessibleName(u"Mirvane v2.0, coded by " + credits::kDeveloperName);
     setWindowIcon(ui::look::windowIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -11,7 +11,9 @@
 #include "platform/widgets/Shape.h"
 #include "reader/AyatLookup.h"
 #include "reader/SuratReader.h"
+#include "ui/Announcer.h"
 #include "ui/Commands.h"
+#include "ui/DropDownAccessible.h"
 #include "ui/FocusMark.h"
 #include "ui/LabelButton.h"
 #include "ui/Look.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <utility>
@@ -61,6 +64,14 @@ const QString& pleaseWait() {
 
 void tell(const QString& text, Icon icon, const QString& caption) {
     platform::hooks().messageBox(text, icon, caption);
+}
+
+// The verse's key and the first words of its text, enough to know the ayat by.
+QString openingWords(const QString& record) {
+    constexpr qsizetype kWords = 12;
+    const QStringList words = record.simplified().split(u' ');
+    const QString opening = words.first(std::min(words.size(), kWords + 1)).join(u' ');
+    return words.size() > kWords + 1 ? opening + u" ..." : opening;
 }
 
 QLabel* makePlainLabel(const QString& text, const QString& name, QWidget* parent) {
@@ -147,6 +158,7 @@ void Form2::buildLeftPanel() {
     SuratList1->setAccessibleName(QStringLiteral("Surat"));
     label5->setBuddy(SuratList1);
     SuratList1->view()->setAccessibleName(QStringLiteral("Surat"));
+    ui::DropDownAccessible::tellChanges(SuratList1);
     ui::placeTwips(SuratList1, 1320, 5280, 1455, 315);
 }
 
@@ -159,6 +171,7 @@ void Form2::buildResultsSide() {
     ui::placeTwips(lblSuratDescription, 4800, 120, 5655, 255);
 
     buildResultsBox(3000, 480, 7455, 6855);
+    announcer_ = new ui::Announcer(lblSuratDescription, this);
 }
 
 void Form2::load() {
@@ -238,6 +251,10 @@ void Form2::ShowAyat() {
             txtResults->setText(QString());
         }
         lblSuratDescription->setText(QStringLiteral("Done ... "));
+        if (lookup.found()) {
+            // Nothing else tells a screen reader that the ayat is there.
+            announcer_->announce(openingWords(lookup.record()));
+        }
     } catch (const std::exception&) {
         ui::tellUnexpectedError();
     }

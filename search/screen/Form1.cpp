@@ -146,6 +146,7 @@ void Form1::buildSearchControls() {
     SuratList->setAccessibleName(QStringLiteral("Only In"));
     SuratList->view()->setAccessibleName(QStringLiteral("Only In"));
     ui::DropDownAccessible::setLabel(SuratList, optOnlySurat);
+    ui::DropDownAccessible::tellChanges(SuratList);
     optFullQuran = placed(makeOption(QStringLiteral("All the Holy Quran !"), frame),
                           QStringLiteral("optFullQuran"), 0, 480, 2535, 255);
     optFullQuran->setFont(look::arial(9.75));
