@@ -103,7 +103,7 @@ Form3::Form3(std::function<void()> showSearchScreen, std::function<void()> showR
     setWindowIcon(ui::look::windowIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(ui::twipsSize(10635, 8115));
+    setLayoutSize(ui::twipsSize(10635, 8115), Sizing::Fixed);
     setBackground(this, kScreenBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);

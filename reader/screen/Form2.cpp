@@ -94,7 +94,7 @@ Form2::Form2(const data::Database& database, std::function<void()> gotoMainScree
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("  View any Surat or Ayat of the Holy Quran !"));
     setWindowIcon(ui::look::windowIcon());
-    setFixedSize(ui::twipsSize(10635, 8115));
+    setLayoutSize(ui::twipsSize(10635, 8115), Sizing::Fixed);
     ui::look::setBackground(this, ui::look::kScreenBackground);
 
     buildLeftPanel();

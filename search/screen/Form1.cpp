@@ -99,7 +99,7 @@ Form1::Form1(const data::Database& database, std::function<void()> gotoMainScree
     setWindowIcon(ui::look::windowIcon());
     look::setBackground(this, look::kScreenBackground);
     // No layout: the controls keep their places whatever size the user gives the window.
-    resize(ui::twipsSize(10665, 8085));
+    setLayoutSize(ui::twipsSize(10665, 8085), Sizing::ByUser);
 
     buildSearchControls();
     buildResultControls();
