@@ -26,11 +26,16 @@ void Screen::setLayoutSize(QSize size, Sizing sizing) {
 }
 
 void Screen::showScreen() {
-    if (!shownBefore_) {
+    const bool first = !shownBefore_;
+    if (first) {
         shownBefore_ = true;
         fitDisplay();
     }
     show();
+    if (first && frameGeometry() != geometry()) {
+        // Shown, the frame may be known, where before it was guessed.
+        fitDisplay();
+    }
     raise();
     activateWindow();
 }

@@ -80,7 +80,10 @@ void ScreenScroller::showWhole(QWidget* control) {
     if (!horizontal_->isVisible() && !vertical_->isVisible()) {
         return;
     }
-    const QRect box(control->mapTo(screen_, QPoint(0, 0)), control->size());
+    // With a margin, for what is drawn round a control: a button's shape, the focus mark.
+    constexpr int kMargin = 8;
+    const QRect box = QRect(control->mapTo(screen_, QPoint(0, 0)), control->size())
+                          .adjusted(-kMargin, -kMargin, kMargin, kMargin);
     const QRect view(0, 0, vertical_->isVisible() ? vertical_->x() : screen_->width(),
                      horizontal_->isVisible() ? horizontal_->y() : screen_->height());
     // The least scrolling that brings the whole control in, its top left first.
