@@ -32,7 +32,7 @@ esac
 packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core)
 if [ "$mode" = test ]; then
     packages+=(libbenchmark-dev libgif-dev clang libclang-rt-14-dev desktop-file-utils appstream
-               lintian)
+               lintian xvfb xdotool dbus at-spi2-core python3-pyatspi)
 fi
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 
