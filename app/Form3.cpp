@@ -8,13 +8,16 @@
 #include "platform/Text.h"
 #include "platform/widgets/Line.h"
 #include "ui/Commands.h"
+#include "ui/FocusMark.h"
 #include "ui/LabelButton.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
 
 #include <QIcon>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QShowEvent>
 
 namespace app {
 
@@ -95,10 +98,12 @@ Form3::Form3(std::function<void()> showSearchScreen, std::function<void()> showR
       quitProgram_(std::move(quitProgram)) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(caption());
+    // Spoken, the spaced-out letters would be read one by one.
+    setAccessibleName(u"Mirvane v2.0, coded by " + credits::kDeveloperName);
     setWindowIcon(ui::look::windowIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(ui::twipsSize(10635, 8115));
+    setLayoutSize(ui::twipsSize(10635, 8115), Sizing::Fixed);
     setBackground(this, kScreenBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
@@ -106,6 +111,7 @@ Form3::Form3(std::function<void()> showSearchScreen, std::function<void()> showR
     buildHeadings();
     buildFooter();
     buildCommands();
+    new ui::FocusMark(this);
 }
 
 void Form3::buildPictures() {
@@ -171,9 +177,12 @@ void Form3::buildFooter() {
 }
 
 void Form3::buildCommands() {
-    for (ui::LabelButton* button :
-         ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); })) {
+    const std::vector<ui::LabelButton*> buttons =
+        ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); });
+    firstCommand_ = buttons.front();
+    for (ui::LabelButton* button : buttons) {
         connect(button, &ui::LabelButton::pointerMoved, this, &Form3::CommandButton_MouseMove);
+        connect(button, &ui::LabelButton::focused, this, &Form3::CommandButton_GotFocus);
         // What the description box would say, for a user who never points at the command.
         button->setAccessibleDescription(kHoverTexts[button->index()].toString());
     }
@@ -208,6 +217,36 @@ void Form3::mouseMoveEvent(QMouseEvent*) {
 
 void Form3::CommandButton_MouseMove(int index) {
     lblDescription->setText(kCrLf + kHoverTexts[index]);
+}
+
+void Form3::CommandButton_GotFocus(int index) {
+    // A keyboard user reads what the pointer would show.
+    CommandButton_MouseMove(index);
+}
+
+void Form3::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    // Each time the menu comes back, a keyboard user starts from its first command.
+    if (!event->spontaneous()) {
+        firstCommand_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Form3::keyPressEvent(QKeyEvent* event) {
+    // The commands stand in a column: the arrows move along it as Tab does.
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            focusNextPrevChild(false);
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            focusNextPrevChild(true);
+            break;
+        default:
+            Screen::keyPressEvent(event);
+            break;
+    }
 }
 
 void Form3::CommandButton_Click(int index) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLabel;
+class QWidget;
 
 namespace data {
 class Database;
@@ -39,6 +40,8 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildPictures();
@@ -47,6 +50,7 @@ private:
     void buildCommands();
     void CommandButton_Click(int index);
     void CommandButton_MouseMove(int index);
+    void CommandButton_GotFocus(int index);
     void showAbout();
     static Start refuse(Start why, const QString& message);
 
@@ -54,6 +58,7 @@ private:
     std::function<void()> showReaderScreen_;
     std::function<void()> quitProgram_;
     QLabel* lblDescription = nullptr;
+    QWidget* firstCommand_ = nullptr;
 };
 
 }  // namespace app

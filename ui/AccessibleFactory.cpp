@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleFactory.h"
 
+#include "Announcer.h"
 #include "DropDownAccessible.h"
 #include "ItemListAccessible.h"
 #include "LabelButton.h"
@@ -25,6 +26,9 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String(LabelButton::staticMetaObject.className())) {
         return new LabelButtonAccessible(widget);
+    }
+    if (className == QLatin1String(Announcer::staticMetaObject.className())) {
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     }
     if (className == QLatin1String(platform::widgets::Screen::staticMetaObject.className())) {
         return new ScreenAccessible(widget);

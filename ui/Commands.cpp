@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Commands.h"
 
+#include "CommandKeys.h"
 #include "LabelButton.h"
 #include "platform/widgets/Shape.h"
 
@@ -25,7 +26,15 @@ std::vector<LabelButton*> buildCommands(QWidget* screen, std::span<const Command
         QObject::connect(button, &LabelButton::clicked, screen, click);
         buttons.push_back(button);
     }
+    CommandKeys::watch(screen);
     return buttons;
+}
+
+void joinTabChain(QWidget* last, const std::vector<LabelButton*>& commands) {
+    for (LabelButton* command : commands) {
+        QWidget::setTabOrder(last, command);
+        last = command;
+    }
 }
 
 void runOnReturn(LabelButton* command, std::initializer_list<QWidget*> places) {

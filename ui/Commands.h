@@ -33,6 +33,9 @@ struct Command {
 std::vector<LabelButton*> buildCommands(QWidget* screen, std::span<const Command> table,
                                         const std::function<void(int)>& click);
 
+// Puts commands in the screen's Tab chain, in their order, after last.
+void joinTabChain(QWidget* last, const std::vector<LabelButton*>& commands);
+
 // Return and Enter run command while the focus is in one of places.
 void runOnReturn(LabelButton* command, std::initializer_list<QWidget*> places);
 

@@ -20,6 +20,15 @@ void DropDownAccessible::setLabel(QComboBox* dropDown, QWidget* label) {
     dropDown->setProperty(kLabelProperty, QVariant::fromValue(QPointer<QWidget>(label)));
 }
 
+void DropDownAccessible::tellChanges(QComboBox* dropDown) {
+    QObject::connect(dropDown, &QComboBox::currentTextChanged, dropDown,
+                     [dropDown, before = QString()](const QString& now) mutable {
+                         QAccessibleTextUpdateEvent update(dropDown, 0, before, now);
+                         QAccessible::updateAccessibility(&update);
+                         before = now;
+                     });
+}
+
 QComboBox* DropDownAccessible::dropDown() const {
     return static_cast<QComboBox*>(widget());
 }
@@ -80,6 +89,32 @@ void DropDownAccessible::doAction(const QString& actionName) {
     } else {
         QAccessibleWidget::doAction(actionName);
     }
+}
+
+void* DropDownAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString DropDownAccessible::text(int startOffset, int endOffset) const {
+    return dropDown()->currentText().mid(startOffset, endOffset - startOffset);
+}
+
+int DropDownAccessible::characterCount() const {
+    return static_cast<int>(dropDown()->currentText().size());
+}
+
+void DropDownAccessible::selection(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+QString DropDownAccessible::attributes(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
 }
 
 }  // namespace ui

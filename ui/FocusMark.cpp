@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FocusMark.h"
 
+#include "LabelButton.h"
 #include "Look.h"
+#include "platform/widgets/Shape.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -31,7 +33,10 @@ void FocusMark::follow(QWidget* focused) {
         hide();
         return;
     }
-    const QRect box(focused->mapTo(screen, QPoint(0, 0)), focused->size());
+    // A label button is its shape as much as its caption: the mark goes round the whole of it.
+    const auto* button = qobject_cast<const LabelButton*>(focused);
+    const QWidget* outlined = button != nullptr ? button->shape() : focused;
+    const QRect box(outlined->mapTo(screen, QPoint(0, 0)), outlined->size());
     setGeometry(box.adjusted(-kWidth, -kWidth, kWidth, kWidth));
     raise();
     show();

@@ -7,8 +7,12 @@
 #include "Twips.h"
 #include "platform/widgets/Shape.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QShortcut>
+#include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -38,7 +42,7 @@ LabelButton::LabelButton(int index, const QString& caption, QWidget* parent)
     setFont(look::verdanaBold(9.75));
     setCaptionColor(palette().color(QPalette::HighlightedText));
     setAutoFillBackground(false);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setTextFormat(Qt::PlainText);
     setMouseTracking(true);
     setCursor(buttonCursor());
@@ -61,16 +65,22 @@ void LabelButton::setCaptionColor(const QColor& color) {
 }
 
 void LabelButton::addKeys(const QList<QKeySequence>& keys, QWidget* place) {
-    // A window shortcut lives in the caption, which is always shown and enabled with its screen.
-    auto* shortcut = place != nullptr ? new QShortcut(place) : new QShortcut(this);
-    shortcut->setContext(place != nullptr ? Qt::WidgetShortcut : Qt::WindowShortcut);
-    shortcut->setKeys(keys);
-    connect(shortcut, &QShortcut::activated, this, [this] { emit clicked(index_); });
     for (const QKeySequence& key : keys) {
+        bindings_ << Binding{key[0], place};
         if (!keys_.contains(key)) {
             keys_ << key;
         }
     }
+}
+
+bool LabelButton::runsOn(QKeyCombination key, const QWidget* focus) const {
+    return std::any_of(bindings_.cbegin(), bindings_.cend(), [&](const Binding& binding) {
+        return binding.key == key && (binding.place.isNull() || binding.place == focus);
+    });
+}
+
+void LabelButton::click() {
+    emit clicked(index_);
 }
 
 void LabelButton::mousePressEvent(QMouseEvent* event) {
@@ -85,13 +95,38 @@ void LabelButton::mouseReleaseEvent(QMouseEvent* event) {
     shape_->setFillColor(look::kButtonFill);
     event->accept();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit clicked(index_);
+        click();
     }
 }
 
 void LabelButton::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     emit pointerMoved(index_);
+}
+
+void LabelButton::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        event->accept();
+        click();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LabelButton::paintEvent(QPaintEvent*) {
+    // Drawn as a label that takes no focus draws its text: Qt places the text of one that does a
+    // pixel higher.
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(),
+                          QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), text(), foregroundRole());
+}
+
+void LabelButton::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    emit focused(index_);
 }
 
 }  // namespace ui

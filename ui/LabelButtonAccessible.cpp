@@ -28,7 +28,7 @@ void LabelButtonAccessible::doAction(const QString& actionName) {
         // reply now, not after a message box the command may show is dismissed.
         auto* button = static_cast<LabelButton*>(widget());
         QMetaObject::invokeMethod(
-            button, [button] { emit button->clicked(button->index()); }, Qt::QueuedConnection);
+            button, [button] { button->click(); }, Qt::QueuedConnection);
     }
 }
 

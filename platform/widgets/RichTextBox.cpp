@@ -3,8 +3,10 @@
 
 #include "ParagraphDirectionLayout.h"
 
+#include <QKeyEvent>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QWheelEvent>
 
 namespace platform::widgets {
 
@@ -124,6 +126,53 @@ void RichTextBox::continueFilling() {
     if (shownUpTo_ < text_.size()) {
         filling_.start();
     }
+}
+
+void RichTextBox::zoomBy(qreal points) {
+    if (!unzoomedPointSize_) {
+        unzoomedPointSize_ = font().pointSizeF();
+    }
+    QFont zoomed = font();
+    const qreal size = zoomed.pointSizeF() + points;
+    if (size > 0) {
+        zoomed.setPointSizeF(size);
+        setFont(zoomed);
+    }
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // Plus is Shift with = on many keyboards: with or without Shift, as a browser takes it.
+    if (modifiers == Qt::ControlModifier ||
+        modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        switch (event->key()) {
+            case Qt::Key_Plus:
+            case Qt::Key_Equal:
+                zoomBy(1);
+                return;
+            case Qt::Key_Minus:
+                zoomBy(-1);
+                return;
+            case Qt::Key_0:
+                if (unzoomedPointSize_) {
+                    zoomBy(*unzoomedPointSize_ - font().pointSizeF());
+                }
+                return;
+            default:
+                break;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void RichTextBox::wheelEvent(QWheelEvent* event) {
+    if (event->modifiers() & Qt::ControlModifier) {
+        // A point for each notch of the wheel, as Qt's own read-only text does.
+        zoomBy(event->angleDelta().y() / 120.0);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::wheelEvent(event);
 }
 
 }  // namespace platform::widgets

@@ -11,8 +11,9 @@
 #include "platform/widgets/Shape.h"
 #include "reader/AyatLookup.h"
 #include "reader/SuratReader.h"
+#include "ui/Announcer.h"
 #include "ui/Commands.h"
-#include "ui/DropDownKeys.h"
+#include "ui/DropDownAccessible.h"
 #include "ui/FocusMark.h"
 #include "ui/LabelButton.h"
 #include "ui/Look.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <utility>
@@ -64,6 +66,14 @@ void tell(const QString& text, Icon icon, const QString& caption) {
     platform::hooks().messageBox(text, icon, caption);
 }
 
+// The verse's key and the first words of its text, enough to know the ayat by.
+QString openingWords(const QString& record) {
+    constexpr qsizetype kWords = 12;
+    const QStringList words = record.simplified().split(u' ');
+    const QString opening = words.first(std::min(words.size(), kWords + 1)).join(u' ');
+    return words.size() > kWords + 1 ? opening + u" ..." : opening;
+}
+
 QLabel* makePlainLabel(const QString& text, const QString& name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -84,7 +94,7 @@ Form2::Form2(const data::Database& database, std::function<void()> gotoMainScree
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("  View any Surat or Ayat of the Holy Quran !"));
     setWindowIcon(ui::look::windowIcon());
-    setFixedSize(ui::twipsSize(10635, 8115));
+    setLayoutSize(ui::twipsSize(10635, 8115), Sizing::Fixed);
     ui::look::setBackground(this, ui::look::kScreenBackground);
 
     buildLeftPanel();
@@ -101,6 +111,7 @@ Form2::Form2(const data::Database& database, std::function<void()> gotoMainScree
     setTabOrder(txtResults, AyatNo);
     setTabOrder(AyatNo, SuratList1);
     setTabOrder(SuratList1, SuratList);
+    ui::joinTabChain(SuratList, commands);
     txtResults->setFocus();
     new ui::FocusMark(this);
 }
@@ -147,7 +158,7 @@ void Form2::buildLeftPanel() {
     SuratList1->setAccessibleName(QStringLiteral("Surat"));
     label5->setBuddy(SuratList1);
     SuratList1->view()->setAccessibleName(QStringLiteral("Surat"));
-    ui::DropDownKeys::keepFor(SuratList1);
+    ui::DropDownAccessible::tellChanges(SuratList1);
     ui::placeTwips(SuratList1, 1320, 5280, 1455, 315);
 }
 
@@ -160,6 +171,7 @@ void Form2::buildResultsSide() {
     ui::placeTwips(lblSuratDescription, 4800, 120, 5655, 255);
 
     buildResultsBox(3000, 480, 7455, 6855);
+    announcer_ = new ui::Announcer(lblSuratDescription, this);
 }
 
 void Form2::load() {
@@ -239,6 +251,10 @@ void Form2::ShowAyat() {
             txtResults->setText(QString());
         }
         lblSuratDescription->setText(QStringLiteral("Done ... "));
+        if (lookup.found()) {
+            // Nothing else tells a screen reader that the ayat is there.
+            announcer_->announce(openingWords(lookup.record()));
+        }
     } catch (const std::exception&) {
         ui::tellUnexpectedError();
     }

@@ -10,6 +10,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 
+namespace ui {
+class Announcer;
+}
+
 namespace reader::screen {
 
 // The reader screen: shows a whole surat or a single ayat, saves what it shows, and leads back to
@@ -41,6 +45,7 @@ private:
     QLineEdit* AyatNo = nullptr;
     QComboBox* SuratList1 = nullptr;
     QLabel* lblSuratDescription = nullptr;
+    ui::Announcer* announcer_ = nullptr;
 };
 
 }  // namespace reader::screen

@@ -12,7 +12,6 @@
 #include "search/WordSearch.h"
 #include "ui/Commands.h"
 #include "ui/DropDownAccessible.h"
-#include "ui/DropDownKeys.h"
 #include "ui/FocusMark.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
@@ -100,7 +99,7 @@ Form1::Form1(const data::Database& database, std::function<void()> gotoMainScree
     setWindowIcon(ui::look::windowIcon());
     look::setBackground(this, look::kScreenBackground);
     // No layout: the controls keep their places whatever size the user gives the window.
-    resize(ui::twipsSize(10665, 8085));
+    setLayoutSize(ui::twipsSize(10665, 8085), Sizing::ByUser);
 
     buildSearchControls();
     buildResultControls();
@@ -110,6 +109,7 @@ Form1::Form1(const data::Database& database, std::function<void()> gotoMainScree
     ui::runOnReturn(commands[kSearch],
                     {txtSearchText, optCaseS, optCaseI, optOnlySurat, SuratList, optFullQuran});
     setFocusOrder();
+    ui::joinTabChain(optFullQuran, commands);
     new ui::FocusMark(this);
 }
 
@@ -145,8 +145,8 @@ void Form1::buildSearchControls() {
     SuratList->setEditable(false);
     SuratList->setAccessibleName(QStringLiteral("Only In"));
     SuratList->view()->setAccessibleName(QStringLiteral("Only In"));
-    ui::DropDownKeys::keepFor(SuratList);
     ui::DropDownAccessible::setLabel(SuratList, optOnlySurat);
+    ui::DropDownAccessible::tellChanges(SuratList);
     optFullQuran = placed(makeOption(QStringLiteral("All the Holy Quran !"), frame),
                           QStringLiteral("optFullQuran"), 0, 480, 2535, 255);
     optFullQuran->setFont(look::arial(9.75));

@@ -88,9 +88,8 @@ private slots:
         QTest::newRow("search") << u"Form1"_qs << u" Search any word or phrase in Holy Quran !"_qs;
         QTest::newRow("reader") << u"Form2"_qs
                                 << u"  View any Surat or Ayat of the Holy Quran !"_qs;
-        QTest::newRow("menu") << u"Form3"_qs
-                              << u" Mirvane v2.0" + QString(36, u' ') +
-                                     u"[Coded by :   I d r i s   V a l e m o n t]";
+        // The caption spaces out the developer's name; spoken, it is read as words.
+        QTest::newRow("menu") << u"Form3"_qs << u"Mirvane v2.0, coded by Idris Valemont"_qs;
     }
     void screens_areWindowsNamedByTheirCaptions() {
         QFETCH(QString, name);

@@ -2,6 +2,8 @@
 #include "AppFixture.h"
 #include "Controls.h"
 #include "app/Form3.h"
+#include "platform/widgets/Shape.h"
+#include "ui/LabelButton.h"
 
 #include <QApplication>
 #include <QImage>
@@ -66,7 +68,8 @@ class FocusMarksTest : public QObject {
 private slots:
     // A control focused shows a continuous outline of at least 3:1 against what it covers
     // unfocused (WCAG 2.4.7 and 1.4.11), near the control and nowhere else; unfocused again,
-    // nothing of it is left.
+    // nothing of it is left. A command's outline goes round its whole shape, leaving the rest of
+    // its look as it was.
     void focusedControl_showsAnOutlineOfThreeToOne_data() {
         QTest::addColumn<QString>("screenName");
         QTest::addColumn<QString>("name");
@@ -79,6 +82,17 @@ private slots:
             QTest::newRow(qPrintable(u"reader "_qs + QLatin1String(name)))
                 << u"Form2"_qs << QString::fromLatin1(name);
         }
+        const struct {
+            const char* tag;
+            const char* screen;
+            int commands;
+        } screens[] = {{"menu", "Form3", 4}, {"search", "Form1", 4}, {"reader", "Form2", 5}};
+        for (const auto& [tag, screen, commands] : screens) {
+            for (int i = 0; i < commands; ++i) {
+                QTest::newRow(qPrintable(u"%1 command %2"_qs.arg(QLatin1String(tag)).arg(i)))
+                    << QString::fromLatin1(screen) << u"CommandButton_%1"_qs.arg(i);
+            }
+        }
     }
     void focusedControl_showsAnOutlineOfThreeToOne() {
         QFETCH(QString, screenName);
@@ -86,16 +100,23 @@ private slots:
         AppFixture fixture;
         fixture.writeDatabase("001.001 x#");
         fixture.program.start();
-        testsupport::screens::clickCommand(*fixture.program.mainMenu(), screenName == u"Form1"
-                                                                            ? app::Form3::kSearch
-                                                                            : app::Form3::kView);
+        if (screenName != u"Form3") {
+            testsupport::screens::clickCommand(
+                *fixture.program.mainMenu(),
+                screenName == u"Form1" ? app::Form3::kSearch : app::Form3::kView);
+        }
         QWidget* screen = fixture.screenNamed(screenName);
         QVERIFY(QTest::qWaitForWindowActive(screen));
         QWidget* control = testsupport::screens::control(*screen, name);
         QVERIFY(control->focusPolicy() & Qt::TabFocus);
-        const QRect box(control->mapTo(screen, QPoint(0, 0)), control->size());
+        const auto* command = qobject_cast<ui::LabelButton*>(control);
+        const QWidget* outlined = command != nullptr ? command->shape() : control;
+        const QRect box(outlined->mapTo(screen, QPoint(0, 0)), outlined->size());
 
-        QApplication::focusWidget()->clearFocus();
+        // Focused once before, so that what focus changes besides the mark (the main menu's
+        // description) is already there.
+        control->setFocus(Qt::TabFocusReason);
+        control->clearFocus();
         const QImage before = grabbed(screen);
         control->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), control);

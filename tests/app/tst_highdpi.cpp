@@ -21,7 +21,10 @@ private slots:
         AppFixture fixture;
         fixture.writeDatabase("001.001 x#");
         fixture.program.start();
-        QCOMPARE(fixture.program.mainMenu()->size(), ui::twipsSize(10635, 8115));
+        // The display is too small for the whole menu, which scrolls: its layout stays.
+        QCOMPARE(testsupport::screens::control(*fixture.program.mainMenu(), "lblDescription")
+                     ->geometry(),
+                 ui::twipsRect(5520, 2760, 4455, 3735));
         const struct {
             const char* name;
             QSize size;

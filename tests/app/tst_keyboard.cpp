@@ -43,8 +43,7 @@ QWidget* reach(AppFixture& fixture, const QString& name) {
     return screen;
 }
 
-// Gives control the focus; the screen itself when name is empty (the main menu has no control
-// that takes it).
+// Gives control the focus; the screen itself when name is empty.
 QWidget* focusOn(QWidget* screen, const QString& name) {
     if (name.isEmpty()) {
         return screen;
@@ -137,6 +136,11 @@ private slots:
         row("menu Escape", "Form3", "", Qt::Key_Escape, none, -1);
         row("menu Ctrl+S", "Form3", "", Qt::Key_S, Qt::ControlModifier, -1);
         row("menu X", "Form3", "", Qt::Key_X, none, -1);
+        // A focused command runs by Return, Enter or Space; the window's keys still work there.
+        row("menu Return on View", "Form3", "CommandButton_1", Qt::Key_Return, none, Form3::kView);
+        row("menu Space on About", "Form3", "CommandButton_2", Qt::Key_Space, none, Form3::kAbout);
+        row("menu S on About", "Form3", "CommandButton_2", Qt::Key_S, none, Form3::kSearch);
+        row("menu X on Quit", "Form3", "CommandButton_3", Qt::Key_X, none, -1);
 
         using search::screen::Form1;
         row("search Return in text", "Form1", "txtSearchText", Qt::Key_Return, none,
@@ -166,6 +170,12 @@ private slots:
             Form1::kExit);
         row("search S in text", "Form1", "txtSearchText", Qt::Key_S, none, -1);
         row("search F1 in optCaseI", "Form1", "optCaseI", Qt::Key_F1, none, -1);
+        row("search Return on Save", "Form1", "CommandButton_1", Qt::Key_Return, none,
+            Form1::kSave);
+        row("search Space on Goto", "Form1", "CommandButton_2", Qt::Key_Space, none,
+            Form1::kGotoMainScreen);
+        row("search Ctrl+Q on Search", "Form1", "CommandButton_0", Qt::Key_Q, Qt::ControlModifier,
+            Form1::kExit);
 
         using reader::screen::Form2;
         row("reader Return in SuratList", "Form2", "SuratList", Qt::Key_Return, none,
@@ -190,6 +200,12 @@ private slots:
             Form2::kExit);
         row("reader Ctrl+Q in AyatNo", "Form2", "AyatNo", Qt::Key_Q, Qt::ControlModifier,
             Form2::kExit);
+        row("reader Enter on View Ayat", "Form2", "CommandButton_1", Qt::Key_Enter,
+            Qt::KeypadModifier, Form2::kViewAyat);
+        row("reader Return on Exit", "Form2", "CommandButton_4", Qt::Key_Return, none,
+            Form2::kExit);
+        row("reader Escape on Save", "Form2", "CommandButton_2", Qt::Key_Escape, none,
+            Form2::kGotoMainScreen);
     }
     void key_inFocusPlace_runsItsCommand() {
         QFETCH(QString, screen);

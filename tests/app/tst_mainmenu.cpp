@@ -15,6 +15,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QSet>
@@ -27,9 +28,6 @@ using testsupport::screens::ReaderScreenDriver;
 using testsupport::screens::SearchScreenDriver;
 
 namespace {
-
-const QString kHint =
-    QStringLiteral("\r\n Move your cursor on any of the menu items to show its description.");
 
 // Walks face and everything below it, noting each interface without a name by its path.
 void walkAccessible(QAccessibleInterface* face, const QString& path, QSet<QObject*>& reached,
@@ -78,7 +76,7 @@ private slots:
     }
     void cleanup() { fixture.reset(); }
 
-    void window_captionSizeAndNoFocus() {
+    void window_captionSizeAndFocus() {
         QCOMPARE(
             fixture->program.mainMenu()->windowTitle(),
             u" Mirvane v2.0" + QString(36, u' ') + u"[Coded by :   I d r i s   V a l e m o n t]");
@@ -86,8 +84,10 @@ private slots:
         QVERIFY(!(fixture->program.mainMenu()->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(fixture->program.mainMenu()->palette().color(QPalette::Window),
                  QColor(0xC0, 0xC0, 0xFF));
+        // The commands alone take the focus, and from the keyboard alone.
         for (QWidget* w : fixture->program.mainMenu()->findChildren<QWidget*>()) {
-            QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+            const bool isCommand = qobject_cast<ui::LabelButton*>(w) != nullptr;
+            QCOMPARE(w->focusPolicy(), isCommand ? Qt::TabFocus : Qt::NoFocus);
         }
         QCOMPARE(child("Image1")->geometry(), ui::twipsRect(3240, 0, 4020, 705));
         QCOMPARE(child("Image2")->geometry(), ui::twipsRect(0, 720, 10635, 690));
@@ -192,19 +192,55 @@ private slots:
     void description_hoverTexts() {
         QFETCH(int, index);
         QFETCH(QString, text);
-        QCOMPARE(description()->text(), kHint);
         moveToTwips(2000, 2880 + 1080 * index + 180);  // the middle of the caption
+        QCOMPARE(description()->text(), text);
+        moveToTwips(5000, 7000);
+        QCOMPARE(description()->text(), QString());
+        command(index)->clearFocus();
+        command(index)->setFocus(Qt::TabFocusReason);
         QCOMPARE(description()->text(), text);
     }
 
+    // The first command has the focus whenever the menu is shown; Tab, Shift+Tab and the arrows
+    // go round the four, and the description box follows.
+    void focus_startsOnSearch_movesRoundTheCommands() {
+        QVERIFY(QTest::qWaitForWindowActive(fixture->program.mainMenu()));
+        QCOMPARE(QApplication::focusWidget(), command(0));
+        const QString searchText = command(0)->accessibleDescription();
+        QCOMPARE(description()->text(), u"\r\n" + searchText);
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int then;
+        } steps[] = {
+            {Qt::Key_Tab, Qt::NoModifier, 1},   {Qt::Key_Down, Qt::NoModifier, 2},
+            {Qt::Key_Right, Qt::NoModifier, 3}, {Qt::Key_Tab, Qt::NoModifier, 0},
+            {Qt::Key_Up, Qt::NoModifier, 3},    {Qt::Key_Backtab, Qt::ShiftModifier, 2},
+            {Qt::Key_Left, Qt::NoModifier, 1},
+        };
+        for (const auto& [key, modifiers, then] : steps) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            QCOMPARE(QApplication::focusWidget(), command(then));
+            QCOMPARE(description()->text(), u"\r\n" + command(then)->accessibleDescription());
+        }
+        // Back from another screen, the focus is on the first command again.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V);
+        QVERIFY(QTest::qWaitForWindowActive(fixture->program.readerScreen()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(QTest::qWaitForWindowActive(fixture->program.mainMenu()));
+        QCOMPARE(QApplication::focusWidget(), command(0));
+        QCOMPARE(description()->text(), u"\r\n" + searchText);
+    }
+
     void description_bareSurfaceEmpties_otherLabelsAndPicturesDoNot() {
+        const QString shown = description()->text();
         moveToTwips(1000, 2100);  // over other labels and pictures first: "Menu :"
         moveToTwips(6000, 2100);  // "Description :"
         moveToTwips(7000, 4000);  // the description box itself
         moveToTwips(5000, 300);   // the calligraphy heading
         moveToTwips(3000, 1000);  // the title banner
         moveToTwips(1500, 7750);  // the footer
-        QCOMPARE(description()->text(), kHint);
+        QCOMPARE(description()->text(), shown);
 
         moveToTwips(2000, 2880 + 20);  // the band of a shape above its caption is bare surface
         QCOMPARE(description()->text(), QString());

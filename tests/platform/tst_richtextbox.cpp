@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/RichTextBox.h"
 
+#include <QApplication>
+#include <QKeySequence>
 #include <QTest>
 #include <QTextBlock>
+#include <QWheelEvent>
 
 using platform::widgets::RichTextBox;
 
@@ -104,6 +107,45 @@ private slots:
         QTest::keyClicks(&box, QStringLiteral("typed"));
         QCOMPARE(box.text(), QStringLiteral("some text"));
         QCOMPARE(box.toPlainText(), QStringLiteral("some text"));
+    }
+
+    // Each step from 9.75 points, by the keys or the wheel; Ctrl+0 brings the size back, and the
+    // size holds for the next text.
+    void zoom_keysAndWheel_changeTheSizeForLaterTexts_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<qreal>("size");
+        QTest::newRow("Ctrl+Plus") << u"Ctrl+Shift++"_qs << 10.75;
+        QTest::newRow("keypad Ctrl+Plus") << u"Ctrl+Num++"_qs << 10.75;
+        QTest::newRow("Ctrl+=") << u"Ctrl+="_qs << 10.75;
+        QTest::newRow("Ctrl+Minus twice") << u"Ctrl+-, Ctrl+-"_qs << 7.75;
+        QTest::newRow("wheel up twice") << u"wheel+, wheel+"_qs << 11.75;
+        QTest::newRow("wheel and keys") << u"wheel+, Ctrl+-, Ctrl+-"_qs << 8.75;
+        QTest::newRow("back with Ctrl+0") << u"Ctrl+=, wheel+, Ctrl+0"_qs << 9.75;
+        QTest::newRow("Ctrl+0 unzoomed") << u"Ctrl+0"_qs << 9.75;
+        QTest::newRow("plain = types nothing") << u"="_qs << 9.75;
+    }
+    void zoom_keysAndWheel_changeTheSizeForLaterTexts() {
+        QFETCH(QString, steps);
+        QFETCH(qreal, size);
+        RichTextBox box;
+        QFont font = box.font();
+        font.setPointSizeF(9.75);
+        box.setFont(font);
+        box.setText(u"first"_qs);
+        box.resize(200, 100);
+        for (const QString& step : steps.split(u", "_qs)) {
+            if (step == u"wheel+") {
+                QWheelEvent wheel(QPointF(10, 10), box.mapToGlobal(QPointF(10, 10)), {}, {0, 120},
+                                  Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(box.viewport(), &wheel);
+            } else {
+                const QKeyCombination key = QKeySequence::fromString(step)[0];
+                QTest::keyClick(&box, key.key(), key.keyboardModifiers());
+            }
+        }
+        box.setText(u"second"_qs);
+        QCOMPARE(box.font().pointSizeF(), size);
+        QCOMPARE(box.text(), u"second"_qs);
     }
 };
 

@@ -101,15 +101,16 @@ void ReaderScreenTest::focusOrder() {
     fixture.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fixture.form));
     QCOMPARE(QApplication::focusWidget(), fixture.screen.results());
-    const QList<QWidget*> order{fixture.screen.ayatNo(), fixture.screen.suratList1(),
-                                fixture.screen.suratList(), fixture.screen.results(),
-                                fixture.screen.ayatNo()};
+    // The commands follow the controls, in the order of their indexes, and lead back to the first.
+    QList<QWidget*> order{fixture.screen.ayatNo(), fixture.screen.suratList1(),
+                          fixture.screen.suratList()};
+    for (int i = 0; i <= reader::screen::Form2::kExit; ++i) {
+        order << testsupport::screens::commandButton(fixture.form, i);
+    }
+    order << fixture.screen.results() << fixture.screen.ayatNo();
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
-    }
-    for (const ui::LabelButton* button : fixture.form.findChildren<ui::LabelButton*>()) {
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     }
 }
 

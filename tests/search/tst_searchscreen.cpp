@@ -135,9 +135,11 @@ private slots:
                      kScreenColour);
         }
 
-        const QStringList names{"Text to search",      "Results",   "Case Sensitive",
-                                "CaSe InSeNsiTiVE",    "Only In :", "Only In",
-                                "All the Holy Quran !"};
+        // The commands follow the controls, in the order of their indexes.
+        const QStringList names{"Text to search",       "Results",   "Case Sensitive",
+                                "CaSe InSeNsiTiVE",     "Only In :", "Only In",
+                                "All the Holy Quran !", "Search",    "Save this result As",
+                                "Goto Main Screen",     "Exit"};
         QStringList order;
         QStringList accessibleNames;
         QWidget* w = fixture.screen.searchText();
@@ -149,7 +151,8 @@ private slots:
             w = w->nextInFocusChain();
         } while (w != fixture.screen.searchText());
         QCOMPARE(order, QStringList({"txtSearchText", "txtResults", "optCaseS", "optCaseI",
-                                     "optOnlySurat", "SuratList", "optFullQuran"}));
+                                     "optOnlySurat", "SuratList", "optFullQuran", "CommandButton_0",
+                                     "CommandButton_1", "CommandButton_2", "CommandButton_3"}));
         QCOMPARE(accessibleNames, names);
 
         form.showScreen();

@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(button->alignment(), Qt::AlignCenter);
         QVERIFY(button->font().bold());
         QCOMPARE(button->font().pointSizeF(), 9.75);
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button->focusPolicy(), Qt::TabFocus);
     }
 
     void geometry_captionSixtyTwipsIntoItsShape() {
