@@ -3,6 +3,7 @@
 
 #include "MakerCredits.h"
 #include "data/Database.h"
+#include "data/DatabaseMessages.h"
 #include "data/Module1.h"
 #include "platform/Hooks.h"
 #include "platform/Text.h"
@@ -192,9 +193,12 @@ Form3::Start Form3::load(const data::Database& database, const Startup& startup)
     lblDescription->setText(kCrLf +
                             u" Move your cursor on any of the menu items to show its description.");
     if (!database.present()) {
-        return refuse(Start::DatabaseMissing, u"Sorry ! The Quran database is missing." + kCrLf +
-                                                  u"Please re-download this product from " +
-                                                  credits::kCompanyWeb);
+        // Re-downloading the product brings back its own database, not one the user named.
+        return refuse(Start::DatabaseMissing,
+                      database.named()
+                          ? data::DatabaseMessages::missingBox(database.path())
+                          : u"Sorry ! The Quran database is missing." + kCrLf +
+                                u"Please re-download this product from " + credits::kCompanyWeb);
     }
     if (startup.anotherCopyRunning()) {
         return refuse(

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's screens, started by the command with no arguments.
+// The program's screens, started by the command with no arguments but the database's.
 #include "Program.h"
+#include "cli/Arguments.h"
 #include "data/Database.h"
+#include "data/DatabaseChoice.h"
+#include "platform/ErrorLine.h"
+#include "platform/ExecutableFolder.h"
 #include "platform/StandardDescriptors.h"
 #include "platform/widgets/Display.h"
 #include "platform/widgets/QtHooks.h"
@@ -9,14 +13,64 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+void tell(const QString& line) {
+    std::fputs(qPrintable(platform::errorLine(line) + u'\n'), stderr);
+}
+
+// The database the window opens, chosen from the words it was started with as the command line
+// chooses (the two read them alike); false when they are refused, as told on standard error.
+// Anything but the database's options is the command line's to answer. Chosen before the display
+// is opened, so that a refusal needs none.
+bool chooseDatabase(int argc, char* argv[], std::optional<data::Database>& database) {
+    QByteArrayList words;
+    for (int i = 1; i < argc; ++i) {
+        words.append(QByteArray(argv[i]));
+    }
+    std::variant<cli::Arguments, cli::Arguments::Error> read = cli::Arguments::read(words);
+    if (const auto* error = std::get_if<cli::Arguments::Error>(&read)) {
+        tell(error->line);
+        return false;
+    }
+    const cli::Arguments& options = std::get<cli::Arguments>(read);
+    if (options.more) {
+        tell(QStringLiteral("the window takes only --database or --translation"));
+        return false;
+    }
+    const QString folder = platform::executableFolder();
+    database = data::Database::besideProgram(folder);
+    if (!options.database && !options.translation) {
+        return true;  // the default; no folder known is told by the start-up
+    }
+    std::variant<data::Database, QString> chosen =
+        data::DatabaseChoice::choose(options.database, options.translation, folder);
+    if (const QString* why = std::get_if<QString>(&chosen)) {
+        tell(*why);
+        return false;
+    }
+    database = std::get<data::Database>(chosen);
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     platform::fillStandardDescriptors();
+    std::optional<data::Database> database;
+    if (!chooseDatabase(argc, argv, database)) {
+        return kUsageError;
+    }
     const std::unique_ptr<QApplication> application = platform::widgets::openDisplay(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirvane"));
     QApplication::setDesktopFileName(QStringLiteral("example.mirvane.Mirvane"));
     QApplication::setWindowIcon(ui::look::windowIcon());
     platform::widgets::QtHooks hooks;  // the real dialogs and beep
-    app::Program program(hooks, data::Database::besideProgram(hooks.applicationFolder()));
+    app::Program program(hooks, std::move(database));
     program.start();
     return QApplication::exec();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DatabaseMessages.h"
 
+#include "platform/Text.h"
+
 namespace data::DatabaseMessages {
 
 namespace {
@@ -16,7 +18,8 @@ QString missing(const QString& path, bool named) {
 }
 
 QString missingBox(const QString& path) {
-    return u"Sorry ! The Quran database is missing.\n\"" + path + u'"';
+    // A line break as every other box has it.
+    return u"Sorry ! The Quran database is missing." + platform::text::kCrLf + u'"' + path + u'"';
 }
 
 QString notRegularFile(const QString& path, bool named) {

@@ -8,6 +8,7 @@
 #include "app/Form3.h"
 #include "data/Module1.h"
 #include "platform/InstanceLock.h"
+#include "platform/PrivateFolder.h"
 #include "reader/screen/Form2.h"
 #include "search/screen/Form1.h"
 
@@ -99,6 +100,57 @@ private slots:
         QCOMPARE(seen.notes,
                  (QStringList{QString(), QString(),
                               database == u"file" ? u"folder asked"_qs : u"no folder yet"_qs}));
+    }
+
+    // A database the user named: the box and the line give its path as typed, and the lock is
+    // its own, so a window on another database does not stop it.
+    void startup_namedDatabase_data() {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("lockedDatabase");  // "default", "named" or none
+        QTest::addColumn<QString>("box");             // %1: the path; empty: it starts
+        QTest::addColumn<QString>("errorLine");
+        QTest::newRow("missing") << false << QString()
+                                 << u"Sorry ! The Quran database is missing.\r\n\"%1\""_qs
+                                 << u"mirvane: the database \"%1\" is missing"_qs;
+        QTest::newRow("another window on the default database")
+            << true << u"default"_qs << QString() << QString();
+        QTest::newRow("another window on the same database")
+            << true << u"named"_qs << kAnother.text
+            << u"mirvane: another copy of the program is already running"_qs;
+    }
+    void startup_namedDatabase() {
+        QFETCH(bool, present);
+        QFETCH(QString, lockedDatabase);
+        QFETCH(QString, box);
+        QFETCH(QString, errorLine);
+        AppFixture fixture;
+        fixture.writeDatabase("001.001 default#");
+        const QString named = fixture.folder.filePath(u"mine.txt"_qs);
+        if (present) {
+            testsupport::writeFile(named, "001.001 mine#");
+        }
+        platform::InstanceLock otherCopy;
+        if (!lockedDatabase.isEmpty()) {
+            QVERIFY(!otherCopy.heldByAnother(
+                platform::PrivateFolder::at(fixture.hooks.privateDir()),
+                lockedDatabase == u"named" ? named : fixture.databasePath()));
+        }
+        app::Program program(fixture.hooks, data::Database(named, true));
+        const auto seen = testsupport::runInChild(fixture.hooks, [&] {
+            program.start();
+            fixture.hooks.notes << AppFixture::visibleScreens().join(u',');
+            platform::endProgram(0);
+        });
+        QVERIFY(seen.ended);
+        if (box.isEmpty()) {
+            QCOMPARE(seen.exitCode, 0);
+            QVERIFY(seen.boxes.isEmpty());
+            QCOMPARE(seen.notes, QStringList{u"Form3"_qs});
+            return;
+        }
+        QCOMPARE(seen.exitCode, 1);
+        QCOMPARE(seen.boxes, (QList<Box>{{box.arg(named), Icon::Critical, u"Error !"_qs}}));
+        QCOMPARE(seen.errorLine, errorLine.arg(named));
     }
 
     void startup_emptyDatabase_showsOnlyTheMenuWithEverythingLoaded() {

@@ -723,6 +723,28 @@ private slots:
                  QByteArray("[--database=my file.txt][--translation][fr]"));
     }
 
+    // The window's program reads the same options and refuses, before any window, what it cannot
+    // take.
+    void screens_refuseWhatIsNotTheirs_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("a request") << QStringList{u"--search"_qs, u"x"_qs}
+                                   << QByteArray(
+                                          "mirvane: the window takes only --database or "
+                                          "--translation\n");
+        QTest::newRow("both database options")
+            << QStringList{u"--database=a"_qs, u"--translation"_qs, u"b"_qs}
+            << QByteArray("mirvane: --database and --translation exclude one another\n");
+    }
+    void screens_refuseWhatIsNotTheirs() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, err);
+        const Run seen = run(programFolder + u"/mirvane-screens"_qs, arguments);
+        QCOMPARE(seen.exitCode, 2);
+        QCOMPARE(seen.err, err);
+        QVERIFY(seen.out.isEmpty());
+    }
+
     // As saved, in the database's own encoding: UTF-8 without its mark from a UTF-8 one.
     void asSaved_utf8Database_writesUtf8() {
         ProgramFolder folder;
