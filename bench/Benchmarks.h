@@ -58,6 +58,10 @@ inline constexpr char kPeakRssThe[] = "memory/peak_rss_the";
 inline constexpr char kProcessSearchThe[] = "process/search_the_vs_pipeline";
 inline constexpr char kProcessSearchTheLines[] = "process/search_the_lines_vs_pipeline";
 inline constexpr char kProcessSearchTheCount[] = "process/search_the_count_vs_pipeline";
+// The crafted 10,002-character search text over a record of a million "a".
+inline constexpr char kCraftedBinary[] = "finder/crafted_10002_in_1mb/cs";
+inline constexpr char kCraftedText[] = "finder/crafted_10002_in_1mb/ci";
+inline constexpr char kCraftedLoose[] = "finder/crafted_10002_in_1mb/ci_loose";
 // Every row whose name begins with one of these is a request that scans the database.
 inline constexpr std::array<const char*, 2> kScanningRequests{"search/", "reader/"};
 
@@ -87,5 +91,7 @@ void registerScaleBenchmarks(const BenchContext& context);
 // The whole program as a process, `mirvane --search the` as lines, as a count and as saved,
 // each beside the shell pipeline a user would type instead, the two timed in turn.
 void registerProcessBenchmarks(const BenchContext& context);
+// The finder alone, on a search text crafted against a search that compares afresh at every place.
+void registerFinderBenchmarks(const BenchContext& context);
 
 }  // namespace bench

@@ -16,6 +16,7 @@ constexpr double kMaxSearchTheRatio = 4;
 constexpr double kMaxRecordScanRatio = 2;
 constexpr double kMaxSearchPaintSeconds = 0.150;
 constexpr double kMaxProcessRatio = 3;
+constexpr double kMaxCraftedSeconds = 0.050;
 constexpr double kMegabyte = 1e6;
 
 class Checker {
@@ -111,6 +112,9 @@ void printTargets(const RecordingReporter& table) {
         }
     }
     check.time(row::kSearchPaintThe, kMaxSearchPaintSeconds);
+    for (const char* name : {row::kCraftedBinary, row::kCraftedText, row::kCraftedLoose}) {
+        check.time(name, kMaxCraftedSeconds);
+    }
     check.growth(row::kScaleSearchPaintThe);
     check.memory(row::scaled(row::kPeakRssThe, kScales.back()));
     for (const char* name :

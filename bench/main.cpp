@@ -36,6 +36,7 @@ int runBenchmarks(testsupport::FakeHooks& hooks) {
     bench::registerScreenBenchmarks(context);
     bench::registerScaleBenchmarks(context);
     bench::registerProcessBenchmarks(context);
+    bench::registerFinderBenchmarks(context);
 
     bench::RecordingReporter table(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&table);
