@@ -21,14 +21,6 @@ constexpr char16_t asciiFolded(char16_t unit) {
     return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
 }
 
-bool isAscii(QStringView s) {
-    char16_t all = 0;
-    for (const QChar c : s) {
-        all |= c.unicode();
-    }
-    return all < 0x80;
-}
-
 Lanes load(const char16_t* units) {
     Lanes lanes;
     std::memcpy(&lanes, units, sizeof lanes);
@@ -41,7 +33,19 @@ bool any(Mask mask) {
     return (halves[0] | halves[1]) != 0;
 }
 
-// The lanes that hold unit, which is folded when case is ignored (and the text then ASCII).
+// Ends at the first unit beyond ASCII: a text of another script is told at once.
+bool isAscii(QStringView s) {
+    const char16_t* units = s.utf16();
+    qsizetype at = 0;
+    for (; at + kLanes <= s.size(); at += kLanes) {
+        if (any(load(units + at) >= std::uint16_t{0x80})) {
+            return false;
+        }
+    }
+    return std::all_of(units + at, units + s.size(), [](char16_t unit) { return unit < 0x80; });
+}
+
+// The lanes that hold unit, which is folded when case is ignored.
 template <bool kFoldsAscii>
 Mask holds(Lanes lanes, char16_t unit) {
     const auto target = static_cast<std::uint16_t>(unit);
@@ -59,15 +63,21 @@ char16_t unitAt(const char16_t* units, qsizetype at) {
 }
 
 // The first place at from or after it where a hit of pattern may begin, judged by the pattern's
-// first and last units, eight places at a time; size when there is none.
+// first and last units, eight places at a time; size when there is none. Folding, a place that
+// holds a unit beyond ASCII is given too, for the search to hand the text to the loose reading.
 template <bool kFoldsAscii>
 qsizetype nextPlace(const char16_t* units, qsizetype size, qsizetype from,
                     const std::u16string& pattern) {
     const auto length = static_cast<qsizetype>(pattern.size());
     qsizetype at = from;
     for (; at + kLanes + length - 1 <= size; at += kLanes) {
-        const Mask places = holds<kFoldsAscii>(load(units + at), pattern.front()) &
-                            holds<kFoldsAscii>(load(units + at + length - 1), pattern.back());
+        const Lanes firsts = load(units + at);
+        const Lanes lasts = load(units + at + length - 1);
+        Mask places =
+            holds<kFoldsAscii>(firsts, pattern.front()) & holds<kFoldsAscii>(lasts, pattern.back());
+        if constexpr (kFoldsAscii) {
+            places |= firsts >= std::uint16_t{0x80};
+        }
         if (any(places)) {
             for (qsizetype lane = 0; lane < kLanes; ++lane) {
                 if (places[lane] != 0) {
@@ -77,8 +87,9 @@ qsizetype nextPlace(const char16_t* units, qsizetype size, qsizetype from,
         }
     }
     for (; at + length <= size; ++at) {
-        if (unitAt<kFoldsAscii>(units, at) == pattern.front() &&
-            unitAt<kFoldsAscii>(units, at + length - 1) == pattern.back()) {
+        if ((unitAt<kFoldsAscii>(units, at) == pattern.front() &&
+             unitAt<kFoldsAscii>(units, at + length - 1) == pattern.back()) ||
+            (kFoldsAscii && units[at] >= 0x80)) {
             return at;
         }
     }
@@ -208,7 +219,7 @@ qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
     }
     WordTest words(s);
     qsizetype first = -1;
-    forEachOccurrence(s, [&](Hit hit) {
+    forEachOccurrence(s, true, [&](Hit hit) {
         if (hit.start < from || (extent_ == Extent::WholeWord && !words.standsAlone(hit))) {
             return true;
         }
@@ -224,7 +235,7 @@ QList<SubstringFinder::Hit> SubstringFinder::hits(QStringView s) const {
         return found;
     }
     WordTest words(s);
-    const bool unordered = forEachOccurrence(s, [&](Hit hit) {
+    const bool unordered = forEachOccurrence(s, false, [&](Hit hit) {
         if (extent_ == Extent::Anywhere || words.standsAlone(hit)) {
             found.append(hit);
         }
@@ -245,16 +256,14 @@ QList<SubstringFinder::Hit> SubstringFinder::hits(QStringView s) const {
 }
 
 template <typename Take>
-bool SubstringFinder::forEachOccurrence(QStringView s, Take&& take) const {
+bool SubstringFinder::forEachOccurrence(QStringView s, bool firstOnly, Take&& take) const {
     if (compare_ == Compare::Binary) {
         unitSearch<false>(s, take);
         return false;
     }
-    if (isAscii(s)) {
-        // An ASCII text reads as itself folded, so only an ASCII search text can be in it.
-        if (asciiKeys_) {
-            unitSearch<true>(s, take);
-        }
+    // An ASCII text reads as itself folded, so only an ASCII search text can be in it. The first
+    // hit is known before the end of the text, at the first unit beyond ASCII.
+    if (asciiKeys_ ? (firstOnly || isAscii(s)) && unitSearch<true>(s, take) : isAscii(s)) {
         return false;
     }
     bool goesOn = true;
@@ -272,19 +281,26 @@ bool SubstringFinder::forEachOccurrence(QStringView s, Take&& take) const {
 }
 
 // Skips, eight places at a time, to where a hit may begin whenever no partial match is open; a
-// mismatch falls back on the longest partial match still open, so no unit is read twice.
+// mismatch falls back on the longest partial match still open, so no unit is read twice. Folding,
+// gives false at a unit beyond ASCII in the text, or right after a hit, having taken no hit that it
+// could change: the loose reading must search that text.
 template <bool kFoldsAscii, typename Take>
-void SubstringFinder::unitSearch(QStringView s, Take&& take) const {
+bool SubstringFinder::unitSearch(QStringView s, Take&& take) const {
     const auto length = static_cast<qsizetype>(units_.size());
     const qsizetype size = s.size();
     const char16_t* units = s.utf16();
     qsizetype matched = 0;
     for (qsizetype at = 0; at < size;) {
         if (matched == 0) {
-            at = nextPlace<kFoldsAscii>(units, size, at, units_);
-            if (at + length > size) {
-                return;
+            const qsizetype place = nextPlace<kFoldsAscii>(units, size, at, units_);
+            if (place + length > size) {
+                // No place is left for a hit, but the units from at on were not all looked at.
+                return !kFoldsAscii || isAscii(s.sliced(at));
             }
+            at = place;
+        }
+        if (kFoldsAscii && units[at] >= 0x80) {
+            return false;
         }
         const char16_t unit = unitAt<kFoldsAscii>(units, at++);
         while (matched > 0 && unit != units_[static_cast<std::size_t>(matched)]) {
@@ -294,12 +310,16 @@ void SubstringFinder::unitSearch(QStringView s, Take&& take) const {
             ++matched;
         }
         if (matched == length) {
+            if (kFoldsAscii && at < size && units[at] >= 0x80) {
+                return false;
+            }
             if (!take(Hit{at - length, length})) {
-                return;
+                return true;
             }
             matched = unitFallback_[static_cast<std::size_t>(length) - 1];
         }
     }
+    return true;
 }
 
 template <typename Take>

@@ -46,11 +46,12 @@ public:
 
 private:
     // Hands take every occurrence in s, until it answers false; the second reading of a text with
-    // a dagger alef starts over, so true comes back when the hits may be out of order.
+    // a dagger alef starts over, so true comes back when the hits may be out of order. firstOnly:
+    // only the first hit that take accepts counts, so the hits before it may come again.
     template <typename Take>
-    bool forEachOccurrence(QStringView s, Take&& take) const;
+    bool forEachOccurrence(QStringView s, bool firstOnly, Take&& take) const;
     template <bool kFoldsAscii, typename Take>
-    void unitSearch(QStringView s, Take&& take) const;
+    bool unitSearch(QStringView s, Take&& take) const;
     template <typename Take>
     void keySearch(Take&& take) const;
 
