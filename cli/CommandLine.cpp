@@ -36,11 +36,18 @@ struct Options {
                              QStringLiteral("Search only in surat S: its number, 1 to 114, or "
                                             "its name, such as al-baqara."),
                              QStringLiteral("S")};
-    QCommandLineOption caseSensitive{QStringLiteral("case-sensitive"),
-                                     QStringLiteral("Search with regard to letter case.")};
+    QCommandLineOption caseSensitive{
+        QStringLiteral("case-sensitive"),
+        QStringLiteral("Search with regard to letter case and marks, unit for "
+                       "unit. Without it, the marks that TEXT leaves out are "
+                       "skipped (moises finds Mois\u00E9s), and the Arabic text "
+                       "is matched in its own Uthmani spelling (\u0627\u0644"
+                       "\u0635\u0644\u0648\u0629, not \u0627\u0644\u0635"
+                       "\u0644\u0627\u0629).")};
     QCommandLineOption word{QStringLiteral("word"),
                             QStringLiteral("Search for TEXT as a whole word: not preceded or "
-                                           "followed by a letter or digit.")};
+                                           "followed by a letter or digit, a mark counting as "
+                                           "part of the letter before it.")};
     QCommandLineOption show{
         QStringLiteral("show"),
         QStringLiteral("Print surat S, ayat A of it, ayats A to B, or a comma list of them, such "

@@ -3,8 +3,8 @@
 
 #include <QStringView>
 
-#include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace platform::text {
