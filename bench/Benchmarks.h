@@ -78,6 +78,10 @@ inline constexpr char kPeakRssAsSaved[] = "cli/peak_rss/as_saved_x100";
 inline constexpr char kHeadOne[] = "cli/search_e_head_1_x100";
 inline constexpr char kReferences[] = "cli/show_18000_references";
 inline constexpr char kReferencesPastTheEnd[] = "cli/show_13000_past_the_end";
+// The crafted 10,002-character search text over a record of a million "a".
+inline constexpr char kCraftedBinary[] = "finder/crafted_10002_in_1mb/cs";
+inline constexpr char kCraftedText[] = "finder/crafted_10002_in_1mb/ci";
+inline constexpr char kCraftedLoose[] = "finder/crafted_10002_in_1mb/ci_loose";
 // Every row whose name begins with one of these is a request that scans the database.
 inline constexpr std::array<const char*, 2> kScanningRequests{"search/", "reader/"};
 
@@ -114,5 +118,7 @@ void registerScriptBenchmarks(const BenchContext& context);
 // each beside the shell pipeline a user would type instead, the two timed in turn; and the
 // command line's peak memory and times on large, the database 100 times over.
 void registerProcessBenchmarks(const BenchContext& context, const ScaledDatabases& large);
+// The finder alone, on a search text crafted against a search that compares afresh at every place.
+void registerFinderBenchmarks(const BenchContext& context);
 
 }  // namespace bench

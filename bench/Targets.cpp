@@ -21,6 +21,7 @@ constexpr double kMaxStreamedProcessRatio = 1.5;
 constexpr double kMaxCommandLineRss = 40e6;
 constexpr double kMaxHeadOneSeconds = 0.050;
 constexpr double kMaxReferencesSeconds = 1;
+constexpr double kMaxCraftedSeconds = 0.050;
 constexpr double kMegabyte = 1e6;
 // On the right-to-left texts, against the read of the same file.
 constexpr double kMaxScriptScanRatio = 2;
@@ -134,6 +135,9 @@ void printTargets(const RecordingReporter& table) {
         check.ratio(row::script(code, row::kScriptSearchMarksSkipped), kMaxScriptMarksSkippedRatio);
     }
     check.time(row::kSearchPaintThe, kMaxSearchPaintSeconds);
+    for (const char* name : {row::kCraftedBinary, row::kCraftedText, row::kCraftedLoose}) {
+        check.time(name, kMaxCraftedSeconds);
+    }
     check.growth(row::kScaleSearchPaintThe);
     check.memory(row::scaled(row::kPeakRssThe, kScales.back()));
     for (const char* name : {row::kProcessSearchTheLines, row::kProcessSearchTheCount}) {

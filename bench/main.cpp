@@ -38,6 +38,7 @@ int runBenchmarks(testsupport::FakeHooks& hooks) {
     bench::registerScaleBenchmarks(context);
     bench::registerScriptBenchmarks(context);
     bench::registerProcessBenchmarks(context, large);
+    bench::registerFinderBenchmarks(context);
 
     bench::RecordingReporter table(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&table);

@@ -125,13 +125,12 @@ bool VersePrinter::finish() {
 // string and an encoding for every line cost more than the search.
 void VersePrinter::appendLine(const QString& record) {
     QList<qsizetype> bounds;  // start, end, start, end...
-    for (qsizetype from = 0; marks_;) {
-        const std::optional<platform::text::SubstringFinder::Hit> hit = marks_->hit(record, from);
-        if (!hit || hit->length == 0) {
-            break;
+    if (marks_) {
+        for (const platform::text::SubstringFinder::Hit& hit : marks_->hits(record)) {
+            if (bounds.isEmpty() || hit.start >= bounds.last()) {
+                bounds << hit.start << hit.start + hit.length;
+            }
         }
-        bounds << hit->start << hit->start + hit->length;
-        from = hit->start + hit->length;
     }
     const qsizetype start = out_.size();
     // At most three bytes a character, the marks, and the LF.

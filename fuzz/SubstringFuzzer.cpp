@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Feeds SubstringFinder a search text and a text to search, and holds it to Qt's own search with
-// the same letter-case rule.
+// Feeds SubstringFinder a search text and a text to search. The binary comparison is held to Qt's
+// own exact search, and so is the text comparison where neither text goes beyond ASCII, which
+// the loose reading reads as Qt does; every text holds the text comparison's hits to its first
+// position, in order, and inside the text searched.
 #include "platform/SubstringFinder.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -14,10 +17,12 @@ using platform::text::Compare;
 using platform::text::SubstringFinder;
 
 // Letters of both cases, units that fold into ASCII (KELVIN SIGN, LONG S), units sharing a low
-// byte with a letter (U+0165 with "e", U+0141 with "A"), other letters beyond ASCII and both
-// halves of a surrogate pair: what the finder's shortcuts could get wrong.
+// byte with a letter (U+0165 with "e", U+0141 with "A"), letters with and without their marks,
+// Arabic letters, hamza, marks and the dagger alef, and both halves of a surrogate pair: what the
+// finder's shortcuts and readings could get wrong.
 constexpr char16_t kAlphabet[] =
-    u"aAeEkKsS #\u212A\u017F\u0165\u0141\u00E9\u00C9\u03A3\u03C3"
+    u"aAeEkKsS #\u212A\u017F\u0165\u0141\u00E9\u00C9\u03A3\u03C3\u0301\u0306\u0438"
+    u"\u0627\u0623\u0625\u0654\u064E\u0651\u0670\u0649\u0629\u0671\u06DE\u0640\u2019'"
     u"\xD835\xDC00";
 
 QString text(FuzzedDataProvider& in, std::size_t length) {
@@ -32,17 +37,34 @@ QString text(FuzzedDataProvider& in, std::size_t length) {
     return text;
 }
 
+bool isAscii(const QString& s) {
+    return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
     const QString what = text(in, in.ConsumeIntegralInRange<std::size_t>(0, 12));
     const QString searched = text(in, in.ConsumeIntegralInRange<std::size_t>(0, 300));
-    for (const Compare compare : {Compare::Binary, Compare::Text}) {
-        const Qt::CaseSensitivity cs =
-            compare == Compare::Binary ? Qt::CaseSensitive : Qt::CaseInsensitive;
-        if (SubstringFinder(what, compare).position(searched) !=
-            QStringView(searched).indexOf(what, 0, cs) + 1) {
+    if (SubstringFinder(what, Compare::Binary).position(searched) !=
+        QStringView(searched).indexOf(what, 0, Qt::CaseSensitive) + 1) {
+        __builtin_trap();
+    }
+    const SubstringFinder loose(what, Compare::Text);
+    const qsizetype position = loose.position(searched);
+    if (isAscii(what) && isAscii(searched) &&
+        position != QStringView(searched).indexOf(what, 0, Qt::CaseInsensitive) + 1) {
+        __builtin_trap();
+    }
+    const QList<SubstringFinder::Hit> hits = loose.hits(searched);
+    if (!what.isEmpty() && (hits.isEmpty() ? 0 : hits.front().start + 1) != position) {
+        __builtin_trap();
+    }
+    for (qsizetype i = 0; i < hits.size(); ++i) {
+        const SubstringFinder::Hit& hit = hits[i];
+        if (hit.length <= 0 || hit.start + hit.length > searched.size() ||
+            (i > 0 && hits[i - 1].start > hit.start)) {
             __builtin_trap();
         }
     }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SubstringFinder.h"
 
+#include <QChar>
+
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cstring>
 
 namespace platform::text {
@@ -20,16 +21,6 @@ constexpr char16_t asciiFolded(char16_t unit) {
     return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
 }
 
-// The simple case folding Qt compares by. Some units beyond ASCII fold into it (KELVIN SIGN to
-// "k", LONG S to "s"); a surrogate stays as it is, and so never equals ASCII.
-char16_t folded(char16_t unit) {
-    return unit < 0x80 ? asciiFolded(unit) : static_cast<char16_t>(QChar::toCaseFolded(unit));
-}
-
-bool isAscii(QStringView s) {
-    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
 Lanes load(const char16_t* units) {
     Lanes lanes;
     std::memcpy(&lanes, units, sizeof lanes);
@@ -42,121 +33,316 @@ bool any(Mask mask) {
     return (halves[0] | halves[1]) != 0;
 }
 
-// The lanes that may hold unit, which is ASCII and folded when case is ignored. Ignoring case, a
-// unit beyond ASCII may fold into it and is let through, to be judged one by one.
+// Ends at the first unit beyond ASCII: a text of another script is told at once.
+bool isAscii(QStringView s) {
+    const char16_t* units = s.utf16();
+    qsizetype at = 0;
+    for (; at + kLanes <= s.size(); at += kLanes) {
+        if (any(load(units + at) >= std::uint16_t{0x80})) {
+            return false;
+        }
+    }
+    return std::all_of(units + at, units + s.size(), [](char16_t unit) { return unit < 0x80; });
+}
+
+// The lanes that hold unit, which is folded when case is ignored.
 template <bool kFoldsAscii>
-Mask mayBe(Lanes lanes, char16_t unit) {
+Mask holds(Lanes lanes, char16_t unit) {
     const auto target = static_cast<std::uint16_t>(unit);
     if constexpr (kFoldsAscii) {
         const Mask upper = lanes - std::uint16_t{u'A'} < std::uint16_t{26};
-        const Lanes folded = lanes | (std::bit_cast<Lanes>(upper) & std::uint16_t{0x20});
-        return (folded == target) | (lanes >= std::uint16_t{0x80});
+        return (lanes | (std::bit_cast<Lanes>(upper) & std::uint16_t{0x20})) == target;
     } else {
         return lanes == target;
     }
 }
 
+template <bool kFoldsAscii>
+char16_t unitAt(const char16_t* units, qsizetype at) {
+    return kFoldsAscii ? asciiFolded(units[at]) : units[at];
+}
+
+// The first place at from or after it where a hit of pattern may begin, judged by the pattern's
+// first and last units, eight places at a time; size when there is none. Folding, a place that
+// holds a unit beyond ASCII is given too, for the search to hand the text to the loose reading.
+template <bool kFoldsAscii>
+qsizetype nextPlace(const char16_t* units, qsizetype size, qsizetype from,
+                    const std::u16string& pattern) {
+    const auto length = static_cast<qsizetype>(pattern.size());
+    qsizetype at = from;
+    for (; at + kLanes + length - 1 <= size; at += kLanes) {
+        const Lanes firsts = load(units + at);
+        const Lanes lasts = load(units + at + length - 1);
+        Mask places =
+            holds<kFoldsAscii>(firsts, pattern.front()) & holds<kFoldsAscii>(lasts, pattern.back());
+        if constexpr (kFoldsAscii) {
+            places |= firsts >= std::uint16_t{0x80};
+        }
+        if (any(places)) {
+            for (qsizetype lane = 0; lane < kLanes; ++lane) {
+                if (places[lane] != 0) {
+                    return at + lane;
+                }
+            }
+        }
+    }
+    for (; at + length <= size; ++at) {
+        if ((unitAt<kFoldsAscii>(units, at) == pattern.front() &&
+             unitAt<kFoldsAscii>(units, at + length - 1) == pattern.back()) ||
+            (kFoldsAscii && units[at] >= 0x80)) {
+            return at;
+        }
+    }
+    return size;
+}
+
+// For each length of a partial match, the longest proper prefix of pattern that is also a suffix
+// of it: where a search goes on after a mismatch without reading the text again.
+template <typename Pattern>
+std::vector<qsizetype> fallbacks(const Pattern& pattern) {
+    std::vector<qsizetype> fallback(pattern.size(), 0);
+    qsizetype matched = 0;
+    for (std::size_t i = 1; i < pattern.size(); ++i) {
+        while (matched > 0 && pattern[i] != pattern[static_cast<std::size_t>(matched)]) {
+            matched = fallback[static_cast<std::size_t>(matched) - 1];
+        }
+        if (pattern[i] == pattern[static_cast<std::size_t>(matched)]) {
+            ++matched;
+        }
+        fallback[i] = matched;
+    }
+    return fallback;
+}
+
+char32_t pointBefore(QStringView s, qsizetype at) {
+    char32_t point = s[at - 1].unicode();
+    if (QChar::isLowSurrogate(point) && at > 1 && s[at - 2].isHighSurrogate()) {
+        point = QChar::surrogateToUcs4(s[at - 2], s[at - 1]);
+    }
+    return point;
+}
+
+char32_t pointAt(QStringView s, qsizetype at) {
+    char32_t point = s[at].unicode();
+    if (QChar::isHighSurrogate(point) && at + 1 < s.size() && s[at + 1].isLowSurrogate()) {
+        point = QChar::surrogateToUcs4(s[at], s[at + 1]);
+    }
+    return point;
+}
+
+qsizetype pointLength(char32_t point) {
+    return QChar::requiresSurrogates(point) ? 2 : 1;
+}
+
+// Part of the letter before it, for the whole-word test.
+bool isMark(char32_t point) {
+    return QChar::isMark(point) || point == U'\u0640' || point == U'\u06E5' || point == U'\u06E6' ||
+           point == U'\u00AD';
+}
+
+// The whole-word test over one text. The runs of marks walked over are remembered, so that hits
+// inside one long run do not walk it again each.
+class WordTest {
+public:
+    explicit WordTest(QStringView s) : s_(s) {}
+
+    [[nodiscard]] bool standsAlone(SubstringFinder::Hit hit) {
+        const qsizetype before = letterBefore(hit.start);
+        const qsizetype after = letterAfter(hit.start + hit.length);
+        return (before == 0 || !QChar::isLetterOrNumber(pointBefore(s_, before))) &&
+               (after == s_.size() || !QChar::isLetterOrNumber(pointAt(s_, after)));
+    }
+
+private:
+    // Where the letter that the marks right before at stand on ends.
+    qsizetype letterBefore(qsizetype at) {
+        qsizetype end = at;
+        while (end > 0 && isMark(pointBefore(s_, end))) {
+            if (end > backFrom_ && end <= backTo_) {
+                end = backFrom_;
+                break;
+            }
+            end -= pointLength(pointBefore(s_, end));
+        }
+        backFrom_ = end;
+        backTo_ = at;
+        return end;
+    }
+
+    // Where the first character after at that is no mark begins.
+    qsizetype letterAfter(qsizetype at) {
+        qsizetype start = at;
+        while (start < s_.size() && isMark(pointAt(s_, start))) {
+            if (start >= aheadFrom_ && start < aheadTo_) {
+                start = aheadTo_;
+                break;
+            }
+            start += pointLength(pointAt(s_, start));
+        }
+        aheadFrom_ = at;
+        aheadTo_ = start;
+        return start;
+    }
+
+    QStringView s_;
+    qsizetype backFrom_ = 0;
+    qsizetype backTo_ = 0;
+    qsizetype aheadFrom_ = 0;
+    qsizetype aheadTo_ = 0;
+};
+
 }  // namespace
 
 SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent extent)
-    : what_(what), compare_(compare), extent_(extent), pattern_(what.toStdU16String()) {
-    if (compare_ == Compare::Text && isAscii(what_)) {
-        foldsAscii_ = true;
-        std::transform(pattern_.cbegin(), pattern_.cend(), pattern_.begin(), asciiFolded);
+    : what_(what), compare_(compare), extent_(extent) {
+    if (compare_ == Compare::Binary) {
+        units_ = what_.toStdU16String();
+    } else {
+        FoldedText folded;
+        folded.read(what_, FoldedText::Rules());
+        keys_ = folded.keys();
+        keyFallback_ = fallbacks(keys_);
+        rules_ = folded.rulesForSearched();
+        asciiKeys_ =
+            std::all_of(keys_.cbegin(), keys_.cend(), [](std::uint32_t key) { return key < 0x80; });
+        if (asciiKeys_) {
+            units_.assign(keys_.cbegin(), keys_.cend());
+        }
     }
+    unitFallback_ = fallbacks(units_);
 }
 
 qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
-    const std::optional<Hit> found = hit(s, start - 1);
-    return found ? found->start + 1 : 0;
-}
-
-std::optional<SubstringFinder::Hit> SubstringFinder::hit(QStringView s, qsizetype from) const {
-    while (from <= s.size()) {
-        const qsizetype at = find(s, from);
-        if (at < 0) {
-            return std::nullopt;
-        }
-        // Both comparisons match unit for unit, so a hit is as long as what() is.
-        if (extent_ == Extent::Anywhere || standsAlone(s, at)) {
-            return Hit{at, what_.size()};
-        }
-        from = at + 1;
+    const qsizetype from = start - 1;
+    if (what_.isEmpty()) {
+        return from <= s.size() ? start : 0;
     }
-    return std::nullopt;
-}
-
-qsizetype SubstringFinder::find(QStringView s, qsizetype from) const {
-    const QStringView rest = s.sliced(from);
-    const qsizetype at = compare_ == Compare::Binary ? filterSearch<false>(rest)
-                         : foldsAscii_               ? filterSearch<true>(rest)
-                                                     : rest.indexOf(what_, 0, Qt::CaseInsensitive);
-    return at < 0 ? -1 : from + at;
-}
-
-// The characters on either side are whole code points, so a letter beyond the first plane is a
-// letter too.
-bool SubstringFinder::standsAlone(QStringView s, qsizetype at) const {
-    const qsizetype end = at + what_.size();
-    if (at > 0) {
-        char32_t before = s[at - 1].unicode();
-        if (QChar::isLowSurrogate(before) && at > 1 && s[at - 2].isHighSurrogate()) {
-            before = QChar::surrogateToUcs4(s[at - 2], s[at - 1]);
+    WordTest words(s);
+    qsizetype first = -1;
+    forEachOccurrence(s, true, [&](Hit hit) {
+        if (hit.start < from || (extent_ == Extent::WholeWord && !words.standsAlone(hit))) {
+            return true;
         }
-        if (QChar::isLetterOrNumber(before)) {
+        first = first < 0 ? hit.start : std::min(first, hit.start);
+        return false;
+    });
+    return first + 1;
+}
+
+QList<SubstringFinder::Hit> SubstringFinder::hits(QStringView s) const {
+    QList<Hit> found;
+    if (what_.isEmpty()) {
+        return found;
+    }
+    WordTest words(s);
+    const bool unordered = forEachOccurrence(s, false, [&](Hit hit) {
+        if (extent_ == Extent::Anywhere || words.standsAlone(hit)) {
+            found.append(hit);
+        }
+        return true;
+    });
+    const auto before = [](const Hit& a, const Hit& b) {
+        return a.start < b.start || (a.start == b.start && a.length > b.length);
+    };
+    if (unordered) {
+        std::sort(found.begin(), found.end(), before);
+    }
+    // One letter read as several keys can hold one hit twice, as two readings can.
+    const auto twice = std::unique(found.begin(), found.end(), [](const Hit& a, const Hit& b) {
+        return a.start == b.start && a.length == b.length;
+    });
+    found.erase(twice, found.end());
+    return found;
+}
+
+template <typename Take>
+bool SubstringFinder::forEachOccurrence(QStringView s, bool firstOnly, Take&& take) const {
+    if (compare_ == Compare::Binary) {
+        unitSearch<false>(s, take);
+        return false;
+    }
+    // An ASCII text reads as itself folded, so only an ASCII search text can be in it. The first
+    // hit is known before the end of the text, at the first unit beyond ASCII.
+    if (asciiKeys_ ? (firstOnly || isAscii(s)) && unitSearch<true>(s, take) : isAscii(s)) {
+        return false;
+    }
+    bool goesOn = true;
+    const auto takeWhile = [&](Hit hit) { return goesOn = take(hit); };
+    reading_.read(s, rules_);
+    keySearch(takeWhile);
+    if (!goesOn || !reading_.heldDagger() || rules_.dagger == FoldedText::Dagger::Kept) {
+        return false;
+    }
+    FoldedText::Rules asAlef = rules_;
+    asAlef.dagger = FoldedText::Dagger::AsAlef;
+    reading_.read(s, asAlef);
+    keySearch(take);
+    return true;
+}
+
+// Skips, eight places at a time, to where a hit may begin whenever no partial match is open; a
+// mismatch falls back on the longest partial match still open, so no unit is read twice. Folding,
+// gives false at a unit beyond ASCII in the text, or right after a hit, having taken no hit that it
+// could change: the loose reading must search that text.
+template <bool kFoldsAscii, typename Take>
+bool SubstringFinder::unitSearch(QStringView s, Take&& take) const {
+    const auto length = static_cast<qsizetype>(units_.size());
+    const qsizetype size = s.size();
+    const char16_t* units = s.utf16();
+    qsizetype matched = 0;
+    for (qsizetype at = 0; at < size;) {
+        if (matched == 0) {
+            const qsizetype place = nextPlace<kFoldsAscii>(units, size, at, units_);
+            if (place + length > size) {
+                // No place is left for a hit, but the units from at on were not all looked at.
+                return !kFoldsAscii || isAscii(s.sliced(at));
+            }
+            at = place;
+        }
+        if (kFoldsAscii && units[at] >= 0x80) {
             return false;
         }
-    }
-    if (end < s.size()) {
-        char32_t after = s[end].unicode();
-        if (QChar::isHighSurrogate(after) && end + 1 < s.size() && s[end + 1].isLowSurrogate()) {
-            after = QChar::surrogateToUcs4(s[end], s[end + 1]);
+        const char16_t unit = unitAt<kFoldsAscii>(units, at++);
+        while (matched > 0 && unit != units_[static_cast<std::size_t>(matched)]) {
+            matched = unitFallback_[static_cast<std::size_t>(matched) - 1];
         }
-        if (QChar::isLetterOrNumber(after)) {
-            return false;
+        if (unit == units_[static_cast<std::size_t>(matched)]) {
+            ++matched;
+        }
+        if (matched == length) {
+            if (kFoldsAscii && at < size && units[at] >= 0x80) {
+                return false;
+            }
+            if (!take(Hit{at - length, length})) {
+                return true;
+            }
+            matched = unitFallback_[static_cast<std::size_t>(length) - 1];
         }
     }
     return true;
 }
 
-// Tests eight starting places at once for the pattern's first and last units, and compares the
-// whole pattern only at the places that pass; the last few places are compared one by one. Gives
-// the 0-based place of the first hit, -1 when there is none.
-template <bool kFoldsAscii>
-qsizetype SubstringFinder::filterSearch(QStringView s) const {
-    const auto length = static_cast<qsizetype>(pattern_.size());
-    if (length == 0) {
-        return 0;
-    }
-    const char16_t* units = s.utf16();
-    const auto matchesAt = [&](qsizetype at) {
-        for (qsizetype i = 0; i < length; ++i) {
-            const char16_t unit = kFoldsAscii ? folded(units[at + i]) : units[at + i];
-            if (unit != pattern_[i]) {
-                return false;
+template <typename Take>
+void SubstringFinder::keySearch(Take&& take) const {
+    const std::vector<std::uint32_t>& keys = reading_.keys();
+    const auto length = static_cast<std::size_t>(keys_.size());
+    std::size_t matched = 0;
+    for (std::size_t at = 0; at < keys.size(); ++at) {
+        const std::uint32_t key = keys[at];
+        while (matched > 0 && key != keys_[matched]) {
+            matched = static_cast<std::size_t>(keyFallback_[matched - 1]);
+        }
+        if (key == keys_[matched]) {
+            ++matched;
+        }
+        if (matched == length) {
+            const qsizetype start = reading_.starts()[at + 1 - length];
+            if (!take(Hit{start, reading_.ends()[at] - start})) {
+                return;
             }
-        }
-        return true;
-    };
-    qsizetype at = 0;
-    for (; at + kLanes + length - 1 <= s.size(); at += kLanes) {
-        const Mask places = mayBe<kFoldsAscii>(load(units + at), pattern_.front()) &
-                            mayBe<kFoldsAscii>(load(units + at + length - 1), pattern_.back());
-        if (!any(places)) {
-            continue;
-        }
-        for (qsizetype lane = 0; lane < kLanes; ++lane) {
-            if (places[lane] != 0 && matchesAt(at + lane)) {
-                return at + lane;
-            }
+            matched = static_cast<std::size_t>(keyFallback_[length - 1]);
         }
     }
-    for (; at + length <= s.size(); ++at) {
-        if (matchesAt(at)) {
-            return at;
-        }
-    }
-    return -1;
 }
 
 }  // namespace platform::text

@@ -1,57 +1,74 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FoldedText.h"
 #include "Text.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
-#include <optional>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform::text {
 
 // The runtime's substring search from position 1, prepared once for a text that is then looked for
-// in many: a whole-text search tries every record of the database, and Qt's own search both
-// prepares itself on every call and sends every unit of a case-insensitive search through the
-// Unicode tables. The text comparison ignores letter case for all of Unicode.
+// in many: a whole-text search tries every record of the database. The binary comparison matches
+// unit for unit. The text comparison ignores letter case for all of Unicode and compares loosely,
+// as FoldedText reads both texts; a text of ASCII alone is read unit by unit, as it always reads
+// the same. Either way the search takes time linear in both texts, whatever they hold.
 class SubstringFinder {
 public:
     // Where a hit may stand. The screens find what() anywhere; the command line's --word asks for
-    // whole words: a hit neither preceded nor followed by a letter or digit.
+    // whole words: a hit neither preceded nor followed by a letter or digit, a mark counting as
+    // part of the letter before it.
     enum class Extent { Anywhere, WholeWord };
 
     SubstringFinder(const QString& what, Compare compare, Extent extent = Extent::Anywhere);
 
     // Where a hit stands, in UTF-16 units from 0, and how many units of the searched text it
-    // takes: a marker marks that length, which need not be what()'s.
+    // takes: the marks inside it and right after its last letter included, so it need not be as
+    // long as what().
     struct Hit {
         qsizetype start;
         qsizetype length;
     };
 
-    [[nodiscard]] const QString& what() const { return what_; }
     // 1-based position of the first occurrence of what() in s that begins at the 1-based start or
     // after it, 0 when there is none; an empty what() is found at start. The characters before
     // start still count for the whole-word test.
     [[nodiscard]] qsizetype position(QStringView s, qsizetype start = 1) const;
-    // The first hit in s that begins at the 0-based from or after it, as position() finds it.
-    [[nodiscard]] std::optional<Hit> hit(QStringView s, qsizetype from = 0) const;
+    // Every hit in s, overlapping ones too, by where they start, the longer first where two start
+    // at one place; none for an empty what().
+    [[nodiscard]] QList<Hit> hits(QStringView s) const;
 
 private:
-    // 0-based place of the first occurrence at from or after it, -1 when there is none.
-    [[nodiscard]] qsizetype find(QStringView s, qsizetype from) const;
-    [[nodiscard]] bool standsAlone(QStringView s, qsizetype at) const;
-    template <bool kFoldsAscii>
-    qsizetype filterSearch(QStringView s) const;
+    // Hands take every occurrence in s, until it answers false; the second reading of a text with
+    // a dagger alef starts over, so true comes back when the hits may be out of order. firstOnly:
+    // only the first hit that take accepts counts, so the hits before it may come again.
+    template <typename Take>
+    bool forEachOccurrence(QStringView s, bool firstOnly, Take&& take) const;
+    template <bool kFoldsAscii, typename Take>
+    bool unitSearch(QStringView s, Take&& take) const;
+    template <typename Take>
+    void keySearch(Take&& take) const;
 
     QString what_;
     Compare compare_;
     Extent extent_;
-    // What a hit must read, unit by unit, after folding when case is ignored.
-    std::u16string pattern_;
-    // Case is ignored and what() is plain ASCII: folded here; any other ignoring search is Qt's.
-    bool foldsAscii_ = false;
+    // What a hit must read, unit by unit (the binary comparison, or ASCII folded), and where the
+    // search goes on after a partial match of each length.
+    std::u16string units_;
+    std::vector<qsizetype> unitFallback_;
+    // The text comparison: what() as read, and how the searched text is read.
+    std::vector<std::uint32_t> keys_;
+    std::vector<qsizetype> keyFallback_;
+    FoldedText::Rules rules_;
+    bool asciiKeys_ = false;
+    // The reading of the text being searched, kept for its buffers.
+    mutable FoldedText reading_;
 };
 
 }  // namespace platform::text

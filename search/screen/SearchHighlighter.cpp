@@ -59,20 +59,15 @@ void SearchHighlighter::markBlock(QTextBlock& block) {
     if (hits_) {
         const QString text = block.text();
         const QTextCharFormat format = hitFormat();
-        // Every start is tried, so overlapping hits ("aa" in "aaa") are all covered; they merge.
-        for (qsizetype from = 0;;) {
-            const std::optional<platform::text::SubstringFinder::Hit> hit = hits_->hit(text, from);
-            if (!hit) {
-                break;
-            }
-            const auto start = static_cast<int>(hit->start);
-            const auto end = static_cast<int>(hit->start + hit->length);
+        // Overlapping hits ("aa" in "aaa") are all covered; they merge.
+        for (const platform::text::SubstringFinder::Hit& hit : hits_->hits(text)) {
+            const auto start = static_cast<int>(hit.start);
+            const auto end = static_cast<int>(hit.start + hit.length);
             if (!hits.isEmpty() && start <= hits.last().start + hits.last().length) {
                 hits.last().length = std::max(hits.last().length, end - hits.last().start);
             } else {
                 hits.append({start, end - start, format});
             }
-            from = start + 1;
         }
     }
     QTextLayout* layout = block.layout();

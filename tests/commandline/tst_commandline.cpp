@@ -288,6 +288,18 @@ private slots:
               "ade of the \x1b[01;31m\x1b[Kcaf\x1b[m\x1b[K\xc3\xa9s, "
               "\x1b[01;31m\x1b[Kcaf\x1b[m\x1b[K\xc3\xa9\n",
               0);
+        small("loose: accents skipped, the whole accented letter coloured",
+              {"--search", "cafe", "--surat", "2", "--color=always"},
+              "002.001 fa\xc3\xa7"
+              "ade of the \x1b[01;31m\x1b[Kcaf\xc3\xa9\x1b[m\x1b[Ks, "
+              "\x1b[01;31m\x1b[Kcaf\xc3\xa9\x1b[m\x1b[K\n",
+              0);
+        small("loose: a mark is part of its letter for whole words",
+              {"--search", "naive", "--word", "--count"}, "1\n", 0);
+        small("loose: double quotes typed straight", {"--search", "\"quoted\"", "--count"}, "1\n",
+              0);
+        small("case-sensitive: exact", {"--search", "cafe", "--case-sensitive", "--count"}, "0\n",
+              1);
         small("colour across the line break", {"--search", "É\r\ns", "--color=always"},
               "001.002 na\xc3\xafve CAF\x1b[01;31m\x1b[K\xc3\x89 s\x1b[m\x1b[Kecond line\n", 0);
         small("no colour with --count", {"--search", "caf", "--count", "--color=always"}, "4\n", 0);

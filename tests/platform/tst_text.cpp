@@ -52,12 +52,132 @@ private slots:
                  position);
     }
 
-    // The search filters eight places at a time by the pattern's first and last units and folds
-    // ASCII itself: it must find exactly what Qt's own searches find. The alphabet holds units that
-    // fold into ASCII (KELVIN SIGN, LONG S), other units beyond ASCII, which the filter lets
-    // through to be judged one by one (U+0165, U+0141), and a surrogate pair.
+    // The loose reading of the case-insensitive comparison, a row for each of its rules; hitAt is
+    // where in text the first hit must begin, empty when there must be none.
+    void position_loose_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("hitAt");
+        // 1:1, 2:3, 2:26 and 2:5 of the Arabic text, 2:17 in part.
+        const QString bismillah =
+            u"\u0628\u0650\u0633\u06E1\u0645\u0650 \u0671\u0644\u0644\u0651\u064E\u0647\u0650 "
+            u"\u0671\u0644\u0631\u0651\u064E\u062D\u06E1\u0645\u064E\u0670\u0646\u0650 "
+            u"\u0671\u0644\u0631\u0651\u064E\u062D\u0650\u064A\u0645\u0650"_qs;
+        const QString rahman =
+            u"\u0671\u0644\u0631\u0651\u064E\u062D\u06E1\u0645\u064E\u0670\u0646\u0650"_qs;
+        const QString salat =
+            u"\u0671\u0644\u0635\u0651\u064E\u0644\u064E\u0648\u0670\u0629\u064E"_qs;
+        const QString verse2_3 =
+            u"\u0671\u0644\u0651\u064E\u0630\u0650\u064A\u0646\u064E \u064A\u064F\u0624\u06E1"
+            u"\u0645\u0650\u0646\u064F\u0648\u0646\u064E \u0648\u064E\u064A\u064F\u0642\u0650"
+            u"\u064A\u0645\u064F\u0648\u0646\u064E "_qs +
+            salat;
+        const QString inna =
+            u"\u0625\u0650\u0646\u0651\u064E \u0671\u0644\u0644\u0651\u064E\u0647\u064E"_qs;
+        const QString anna =
+            u"\u0623\u064E\u0646\u0651\u064E \u0671\u0644\u0644\u0651\u064E\u0647\u064E"_qs;
+        const QString ala = u"\u0639\u064E\u0644\u064E\u0649\u0670"_qs;
+        const QString hawlahu = u"\u062D\u064E\u0648\u06E1\u0644\u064E\u0647\u064F\u06E5"_qs;
+        const auto row = [](const char* name, const QString& text, const QString& what,
+                            const QString& hitAt) { QTest::newRow(name) << text << what << hitAt; };
+        row("accent skipped", u"Dijo Moisés"_qs, u"moises"_qs, u"Moisés"_qs);
+        row("accent skipped, written apart", u"Moise\u0301s"_qs, u"moises"_qs, u"Moise\u0301s"_qs);
+        row("accent skipped inside", u"la miséricorde"_qs, u"misericorde"_qs, u"miséricorde"_qs);
+        row("the dot of İ skipped", u"les fils d'İsrail"_qs, u"israil"_qs, u"İsrail"_qs);
+        row("a typed İ holds a mark", u"israil"_qs, u"İsrail"_qs, {});
+        row("apostrophes are one", u"l'homme"_qs, u"l’homme"_qs, u"l'homme"_qs);
+        row("apostrophes are one, other way", u"lʼhomme l‘x"_qs, u"l'x"_qs, u"l‘x"_qs);
+        row("double quotes are one", u"„ja“"_qs, u"\"ja\""_qs, u"„ja“"_qs);
+        row("a mark typed is compared", u"var vår"_qs, u"vår"_qs, u"vår"_qs);
+        row("a mark typed finds no bare letter", u"var"_qs, u"vår"_qs, {});
+        row("no mark typed finds both", u"vår var"_qs, u"var"_qs, u"vår"_qs);
+        row("Cyrillic й is one letter", u"мой"_qs, u"мои"_qs, {});
+        row("Cyrillic й written apart is one letter", u"мои\u0306"_qs, u"мои"_qs, {});
+        row("Cyrillic й found as itself", u"мои мой"_qs, u"мой"_qs, u"мой"_qs);
+        row("Arabic marks skipped", bismillah, u"\u0628\u0633\u0645 \u0627\u0644\u0644\u0647"_qs,
+            bismillah);
+        row("hamza typed stands on its letter", inna, u"\u0625\u0646 \u0627\u0644\u0644\u0647"_qs,
+            inna);
+        row("hamza of the verse may be left out", inna, u"\u0627\u0646 \u0627\u0644\u0644\u0647"_qs,
+            inna);
+        row("hamza above left out", anna, u"\u0627\u0646 \u0627\u0644\u0644\u0647"_qs, anna);
+        row("hamza below is not above", anna, u"\u0625\u0646 \u0627\u0644\u0644\u0647"_qs, {});
+        row("dagger alef dropped", bismillah, u"\u0627\u0644\u0631\u062D\u0645\u0646"_qs, rahman);
+        row("dagger alef read as alef", bismillah, u"\u0627\u0644\u0631\u062D\u0645\u0627\u0646"_qs,
+            rahman);
+        row("Uthmani spelling found", verse2_3, u"\u0627\u0644\u0635\u0644\u0648\u0629"_qs, salat);
+        row("everyday spelling is not", verse2_3, u"\u0627\u0644\u0635\u0644\u0627\u0629"_qs, {});
+        row("typed yeh finds alef maksura", ala, u"\u0639\u0644\u064A"_qs, ala);
+        row("typed alef maksura finds itself", ala, u"\u0639\u0644\u0649"_qs, ala);
+        row("typed alef maksura is no yeh", u"\u0639\u0644\u064A"_qs, u"\u0639\u0644\u0649"_qs, {});
+        row("small waw skipped", hawlahu, u"\u062D\u0648\u0644\u0647"_qs, hawlahu);
+        row("pasted with its marks", bismillah, rahman, rahman);
+        row("pasted with its marks in another order", bismillah,
+            u"\u0671\u0644\u0631\u064E\u0651\u062D\u06E1\u0645\u064E\u0670\u0646\u0650"_qs, rahman);
+        row("pasted with marks, compared", bismillah,
+            u"\u0671\u0644\u0631\u0651\u064E\u062D\u0650\u0645\u064E\u0670\u0646\u0650"_qs, {});
+        row("a sign and its space skipped", u"\u0643\u0644 \u06DE \u0645\u0646"_qs,
+            u"\u0643\u0644 \u0645\u0646"_qs, u"\u0643\u0644 \u06DE \u0645\u0646"_qs);
+        row("soft hyphen skipped", u"merci\u00ADful"_qs, u"merciful"_qs, u"merci\u00ADful"_qs);
+    }
+    void position_loose() {
+        QFETCH(QString, text);
+        QFETCH(QString, what);
+        QFETCH(QString, hitAt);
+        QCOMPARE(SubstringFinder(what, Compare::Text).position(text),
+                 hitAt.isEmpty() ? 0 : text.indexOf(hitAt) + 1);
+    }
+
+    // The binary comparison stays exact, unit for unit.
+    void position_binary_noLooseRules() {
+        QCOMPARE(SubstringFinder(u"moises"_qs, Compare::Binary).position(u"Moisés moises"_qs), 8);
+        QCOMPARE(SubstringFinder(u"é"_qs, Compare::Binary).position(u"e\u0301"_qs), 0);
+        QCOMPARE(SubstringFinder(u"l'"_qs, Compare::Binary).position(u"l’"_qs), 0);
+        QCOMPARE(SubstringFinder(u"b"_qs, Compare::Binary, SubstringFinder::Extent::WholeWord)
+                     .position(u"ab\u0301 b\u0301c b\u0301 x"_qs),
+                 9);
+    }
+
+    // A hit marks the whole stretch it was read from: the marks inside it and right after its
+    // last letter, not the next letter; every hit, overlapping ones too.
+    void hits_coverTheirMarks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("binary");
+        QTest::addColumn<QList<qsizetype>>("bounds");  // start, length, start, length...
+        QTest::newRow("marks after the last letter")
+            << u"Moise\u0301s y moise\u0301"_qs << u"moise"_qs << false
+            << QList<qsizetype>{0, 6, 10, 6};
+        QTest::newRow("Arabic marks inside and after")
+            << u"\u0628\u0650\u0633\u06E1\u0645\u0650 \u0628\u0633\u0645"_qs
+            << u"\u0628\u0633\u0645"_qs << false << QList<qsizetype>{0, 6, 7, 3};
+        QTest::newRow("overlapping")
+            << u"aAa"_qs << u"aa"_qs << false << QList<qsizetype>{0, 2, 1, 2};
+        QTest::newRow("overlapping, loose")
+            << u"a\u0301a\u0301a"_qs << u"aa"_qs << false << QList<qsizetype>{0, 4, 2, 3};
+        QTest::newRow("binary: as long as the search text")
+            << u"e\u0301e"_qs << u"e"_qs << true << QList<qsizetype>{0, 1, 2, 1};
+    }
+    void hits_coverTheirMarks() {
+        QFETCH(QString, text);
+        QFETCH(QString, what);
+        QFETCH(bool, binary);
+        QFETCH(QList<qsizetype>, bounds);
+        QList<qsizetype> found;
+        for (const SubstringFinder::Hit& hit :
+             SubstringFinder(what, binary ? Compare::Binary : Compare::Text).hits(text)) {
+            found << hit.start << hit.length;
+        }
+        QCOMPARE(found, bounds);
+    }
+
+    // The search skips ahead eight places at a time by the pattern's first and last units, folds
+    // ASCII itself and falls back on partial matches: on texts without marks it must find exactly
+    // what Qt's own searches find. The alphabet holds units that fold into ASCII (KELVIN SIGN,
+    // LONG S), letters beyond ASCII (U+0141, a Greek sigma) and a surrogate pair; the longer
+    // needles repeat themselves past the eight places, so that a mismatch falls back mid-pattern.
     void position_agreesWithQtOnRandomTexts() {
-        const QString alphabet = u"aAkKsSeE \u212A\u017F\u00E9\u00C9\u0165\u0141\U0001D400"_qs;
+        const QString alphabet = u"aAkKsSeE \u212A\u017F\u03A3\u0141\U0001D400"_qs;
         QRandomGenerator random(20071104);
         const auto randomText = [&](int length) {
             QString text;
@@ -66,8 +186,9 @@ private slots:
             }
             return text;
         };
-        const QStringList needles{u"k"_qs,   u"Ks"_qs, u"sAk"_qs,  u"e e"_qs,
-                                  u"KKK"_qs, u"s"_qs,  u"aAaA"_qs, u"\u00E9e"_qs};
+        const QStringList needles{u"k"_qs,          u"Ks"_qs,         u"sAk"_qs,  u"e e"_qs,
+                                  u"KKK"_qs,        u"s"_qs,          u"aAaA"_qs, u"\u03C3e"_qs,
+                                  u"aaaaaaaaak"_qs, u"aAaAaAaAaAs"_qs};
         for (int round = 0; round < 4000; ++round) {
             const QString text = randomText(random.bounded(60));
             const QString what =
@@ -142,6 +263,13 @@ private slots:
         QTest::newRow("digits are word characters") << u"2the the2 the"_qs << u"the"_qs << 1 << 11;
         QTest::newRow("underscore is not") << u"_the_"_qs << u"the"_qs << 1 << 2;
         QTest::newRow("a letter beyond the first plane") << u"𝐀a a"_qs << u"a"_qs << 1 << 5;
+        QTest::newRow("a mark is part of the letter before it")
+            << u"\u0628\u0650\u0633\u06E1\u0645\u0650"_qs << u"\u0633\u0645"_qs << 1 << 0;
+        QTest::newRow("the marks after a word are part of it")
+            << u"\u0628\u0650\u0633\u06E1\u0645\u0650 \u0671\u0644\u0644\u0651\u064E\u0647\u0650"_qs
+            << u"\u0628\u0633\u0645"_qs << 1 << 1;
+        QTest::newRow("a word goes on past an accent")
+            << u"Moise\u0301s moise\u0301"_qs << u"moise"_qs << 1 << 9;
         QTest::newRow("from a start") << u"the the"_qs << u"the"_qs << 2 << 5;
         QTest::newRow("the letter before the start counts")
             << u"xthe the"_qs << u"the"_qs << 2 << 6;

@@ -421,6 +421,7 @@ private slots:
         QTest::newRow("any case") << "lord" << false << QList<Hit>{{8, 4}, {25, 4}, {31, 4}};
         QTest::newRow("case-sensitive") << "Lord" << true << QList<Hit>{{8, 4}};
         QTest::newRow("overlapping, joined") << "aa" << false << QList<Hit>{{40, 3}};
+        QTest::newRow("accents skipped") << "cafe" << false << QList<Hit>{{45, 4}, {54, 4}};
         QTest::newRow("capitals outside ASCII")
             << "caf\u00E9" << false << QList<Hit>{{45, 4}, {54, 4}};
     }
