@@ -104,7 +104,7 @@ int searchTheAndPaint(const QString& database, const testsupport::FakeHooks& hoo
         return 2;
     }
     std::printf("%s%lld\n", qPrintable(peakLine()), static_cast<long long>(ownPeakRss()));
-    return SearchScreen::matchCount(lastBox(hooks)) > 0 ? 0 : 1;
+    return testsupport::screens::SearchScreenDriver::matchCount(lastBox(hooks)) > 0 ? 0 : 1;
 }
 
 }  // namespace bench

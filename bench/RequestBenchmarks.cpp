@@ -31,7 +31,7 @@ using testsupport::screens::SearchScreenDriver;
 
 QString searchOutcome(benchmark::State& state, const testsupport::FakeHooks& hooks,
                       bool expectMatches) {
-    const int matches = SearchScreen::matchCount(lastBox(hooks));
+    const int matches = testsupport::screens::SearchScreenDriver::matchCount(lastBox(hooks));
     if (matches < 0) {
         return QStringLiteral("the search did not complete: ") + lastBox(hooks);
     }

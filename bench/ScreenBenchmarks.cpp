@@ -87,7 +87,8 @@ Registered registerSearchPaint(const BenchContext& context, const std::string& n
                            context.search.paintResults();
                        },
                        [&]() -> QString {
-                           const int matches = SearchScreen::matchCount(lastBox(context.hooks));
+                           const int matches = testsupport::screens::SearchScreenDriver::matchCount(
+                               lastBox(context.hooks));
                            state.counters["matches"] = matches;
                            if (matches <= 0) {
                                return QStringLiteral("no result: ") + lastBox(context.hooks);

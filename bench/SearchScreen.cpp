@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace bench {
@@ -34,14 +33,6 @@ bool SearchScreen::waitUntilDocumentWhole() const {
         QCoreApplication::processEvents();
     }
     return true;
-}
-
-int SearchScreen::matchCount(const QString& closingBox) {
-    static const QRegularExpression found(QStringLiteral(R"( returned (\d+) results !$)"));
-    if (const QRegularExpressionMatch match = found.match(closingBox); match.hasMatch()) {
-        return match.captured(1).toInt();
-    }
-    return closingBox.endsWith(QStringLiteral(" returned no results !")) ? 0 : -1;
 }
 
 }  // namespace bench

@@ -18,9 +18,6 @@ public:
     // Lets events run until the box's document holds the whole text of the box, each line break
     // as one paragraph end; false when it does not within a few seconds.
     [[nodiscard]] bool waitUntilDocumentWhole() const;
-
-    // The result count a closing box reports, or -1 when the box is not a search's closing box.
-    [[nodiscard]] static int matchCount(const QString& closingBox);
 };
 
 }  // namespace bench

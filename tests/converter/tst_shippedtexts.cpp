@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the build ships, read as the program reads it, against the quran-json file it was made
-// from: nothing lost on the way, every verse there, and one verse known by heart.
+// from: nothing lost on the way, every verse there, one verse known by heart shown as it stands,
+// and a common word counted alike by the command line and the search screen.
+#include "FakeHooks.h"
 #include "Fixture.h"
+#include "SearchScreenFixture.h"
 #include "data/Database.h"
 #include "data/RecordScan.h"
 
@@ -10,6 +13,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -42,6 +47,20 @@ QStringList sourceRecords(const QString& json) {
         }
     }
     return records;
+}
+
+// What the command line prints for arguments on database, with a home and runtime folder of its
+// own.
+QByteArray commandLine(const QString& database, const QStringList& arguments) {
+    const QTemporaryDir home;
+    QProcess process;
+    QProcessEnvironment environment;
+    environment.insert(u"HOME"_s, home.path());
+    environment.insert(u"XDG_RUNTIME_DIR"_s, home.path());
+    process.setProcessEnvironment(environment);
+    process.start(programFolder() + u"/mirvane"_s,
+                  QStringList{u"--database"_s, database} + arguments);
+    return process.waitForFinished(60000) ? process.readAllStandardOutput() : QByteArray();
 }
 
 }  // namespace
@@ -85,12 +104,27 @@ void ShippedTextsTest::everyText_data() {
     // Bengali text (see the README).
     QTest::addColumn<int>("hashes");
     QTest::addColumn<QString>("verse112_1");
+    // A word as a reader types it, without the marks the text may give it.
+    QTest::addColumn<QString>("word");
 
     using platform::Encoding;
-    const auto text = [](const char* database, const char* json, Encoding encoding,
-                         const QString& verse, int hashes = 0) {
+    const QStringList words{u"mercy"_s,
+                            u"\u0627\u0644\u0631\u062d\u0645\u0646"_s,
+                            u"\u0986\u09b2\u09cd\u09b2\u09be\u09b9"_s,
+                            u"moises"_s,
+                            u"misericorde"_s,
+                            u"rahmat"_s,
+                            u"\u0410\u043b\u043b\u0430\u0445"_s,
+                            u"barmhartig"_s,
+                            u"k\u0131yamet"_s,
+                            u"rahman"_s,
+                            u"\u0627\u0644\u0644\u06c1"_s,
+                            u"\u5b89\u62c9"_s};
+    qsizetype row = 0;
+    const auto text = [&](const char* database, const char* json, Encoding encoding,
+                          const QString& verse, int hashes = 0) {
         QTest::newRow(database) << QString::fromLatin1(database) << QString::fromLatin1(json)
-                                << encoding << hashes << verse;
+                                << encoding << hashes << verse << words[row++];
     };
     text("quran.txt", "quran_en.json", Encoding::Windows1252,
          u"Say, \"He is Allah, [who is] One"_s);
@@ -115,6 +149,7 @@ void ShippedTextsTest::everyText_data() {
 
 void ShippedTextsTest::everyText() {
     QFETCH(QString, database);
+    QFETCH(QString, word);
     QFETCH(QString, json);
     QFETCH(platform::Encoding, encoding);
     QFETCH(int, hashes);
@@ -129,6 +164,19 @@ void ShippedTextsTest::everyText() {
     });
     QCOMPARE(records.size(), 6236);
     QVERIFY(records.contains(u"112.001 "_s + verse112_1));
+    QCOMPARE(QString::fromUtf8(commandLine(shipped.path(), {u"--show"_s, u"112:1"_s})),
+             u"112.001 "_s + verse112_1 + u'\n');
+
+    testsupport::FakeHooks hooks;
+    testsupport::screens::SearchScreenFixture screen;
+    screen.useDatabase(shipped.path());
+    screen.screen.search(word, false);
+    QVERIFY(!hooks.boxes.isEmpty());
+    const int onScreen =
+        testsupport::screens::SearchScreenDriver::matchCount(hooks.boxes.last().text);
+    QVERIFY2(onScreen > 0, qPrintable(hooks.boxes.last().text));
+    QCOMPARE(commandLine(shipped.path(), {u"--search"_s, word, u"--count"_s}),
+             QByteArray::number(onScreen) + '\n');
 
     QStringList expected = sourceRecords(json);
     int replaced = 0;
@@ -142,5 +190,5 @@ void ShippedTextsTest::everyText() {
     }
 }
 
-QTEST_GUILESS_MAIN(ShippedTextsTest)
+QTEST_MAIN(ShippedTextsTest)
 #include "tst_shippedtexts.moc"

@@ -9,11 +9,20 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
 
 namespace testsupport::screens {
+
+int SearchScreenDriver::matchCount(const QString& closingBox) {
+    static const QRegularExpression found(QStringLiteral(R"( returned (\d+) results !$)"));
+    if (const QRegularExpressionMatch match = found.match(closingBox); match.hasMatch()) {
+        return match.captured(1).toInt();
+    }
+    return closingBox.endsWith(QStringLiteral(" returned no results !")) ? 0 : -1;
+}
 
 QLineEdit* SearchScreenDriver::searchText() const {
     return control<QLineEdit>(screen_, QStringLiteral("txtSearchText"));

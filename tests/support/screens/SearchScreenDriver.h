@@ -27,6 +27,9 @@ class SearchScreenDriver {
 public:
     explicit SearchScreenDriver(search::screen::Form1& screen) : screen_(screen) {}
 
+    // The result count a closing box reports, or -1 when the box is not a search's closing box.
+    [[nodiscard]] static int matchCount(const QString& closingBox);
+
     [[nodiscard]] QLineEdit* searchText() const;
     [[nodiscard]] QRadioButton* option(const char* name) const;
     [[nodiscard]] QComboBox* suratList() const;
