@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DatabaseConverter.h"
 #include "InterruptGuard.h"
-#include "TerminalText.h"
 
 #include "platform/FileDescriptor.h"
 #include "platform/PrivateFolder.h"
 #include "platform/RuntimeError.h"
 #include "platform/SystemError.h"
+#include "platform/TerminalText.h"
 #include "save/TextFileWriter.h"
 
 #include <QFile>
@@ -50,7 +50,8 @@ struct Arguments {
 };
 
 void printError(const QByteArray& line) {
-    const QByteArray shown = quranconv::terminalText(QByteArray("quranconv: " + line)) + '\n';
+    const QByteArray shown =
+        platform::escapedForTerminal(QByteArray("quranconv: " + line)).toUtf8() + '\n';
     std::fwrite(shown.constData(), 1, size_t(shown.size()), stderr);
 }
 
