@@ -56,8 +56,9 @@ QString escaped(QByteArrayView bytes, bool quoting) {
         char32_t point = 0;
         const qsizetype length = sequenceAt(bytes, at, point);
         if (length == 0 || point < 0x20 || point == 0x7F) {
-            out += QStringLiteral("\\x%1").arg(static_cast<unsigned char>(bytes[at]), 2, 16,
-                                               QChar(u'0'));
+            out += u"\\x" + QString::number(static_cast<unsigned char>(bytes[at]), 16)
+                                .toUpper()
+                                .rightJustified(2, u'0');
             ++at;
             continue;
         }

@@ -217,7 +217,7 @@ private slots:
         real("--color=never", {"--search=merciful", "--surat=1", "--color=never", "--count"}, "2\n",
              0);
         real("control characters escaped", {"--show", "\x1b[31m\t\"\\"}, "", 2,
-             u"mirvane: no surat is named \"\\\\x1b\\[31m\\\\x09\\\\\"\\\\\\\\\"\n"_qs);
+             u"mirvane: no surat is named \"\\\\x1B\\[31m\\\\x09\\\\\"\\\\\\\\\"\n"_qs);
         real("a verse asked twice is printed twice", {"--show", "1:1,1:1"}, first + first, 0);
         real("past the end, told once per reference", {"--show", "2:999", "--show", "2:999"}, "", 1,
              u"mirvane: surat 2 has 286 ayats; there is no ayat 999\n"
@@ -553,17 +553,17 @@ private slots:
         QTest::addColumn<QString>("script");  // $0 is the command
         QTest::addColumn<QByteArray>("err");
         QTest::newRow("an option that is not UTF-8")
-            << u"\"$0\" $'--\\xff\\e'"_qs << QByteArray("mirvane: unknown option \"--\\xff\\x1b\"");
+            << u"\"$0\" $'--\\xff\\e'"_qs << QByteArray("mirvane: unknown option \"--\\xFF\\x1B\"");
         QTest::newRow("a surat name with C1 and line separators")
             << u"\"$0\" --show $'x\\xc2\\x9b\\xe2\\x80\\xa8y'"_qs
             << QByteArray("mirvane: no surat is named \"x\\u{009B}\\u{2028}y\"\n");
         QTest::newRow("a database path with a newline and bidi controls")
             << u"\"$0\" --show 1 --database $'/nowhere/\\n\\xe2\\x80\\xae\\xe2\\x81\\xa6'"_qs
             << QByteArray(
-                   "mirvane: the database \"/nowhere/\\x0a\\u{202E}\\u{2066}\" is missing\n");
+                   "mirvane: the database \"/nowhere/\\x0A\\u{202E}\\u{2066}\" is missing\n");
         QTest::newRow("a display name, in the window's program")
             << u"DISPLAY=$'\\e[2J:0\\n' QT_QPA_PLATFORM= \"$0\""_qs
-            << QByteArray("mirvane: the display \"\\x1b[2J:0\\x0a\" cannot be reached");
+            << QByteArray("mirvane: the display \"\\x1B[2J:0\\x0A\" cannot be reached");
     }
     void standardError_outsideText_escaped() {
         QFETCH(QString, script);
