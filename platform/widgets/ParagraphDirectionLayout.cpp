@@ -5,6 +5,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace platform::widgets {
 
 QRectF ParagraphDirectionLayout::blockBoundingRect(const QTextBlock& block) const {
@@ -14,10 +16,16 @@ QRectF ParagraphDirectionLayout::blockBoundingRect(const QTextBlock& block) cons
         const qreal margin = document()->documentMargin();
         for (int i = 0; i < layout->lineCount(); ++i) {
             QTextLine line = layout->lineAt(i);
-            const qreal right = margin + line.width() - line.naturalTextWidth();
-            if (line.x() != right) {
-                line.setPosition(QPointF(right, line.y()));
+            if (line.x() != margin) {
+                continue;  // set against the edge since it was laid out
             }
+            // The line's right end is where its rightmost cursor stands: its width may also hold
+            // a stroke that reaches out past the last letter on the left, as Urdu's final ے does.
+            qreal end = line.x();
+            for (int at = line.textStart(); at <= line.textStart() + line.textLength(); ++at) {
+                end = std::max({end, line.cursorToX(at), line.cursorToX(at, QTextLine::Trailing)});
+            }
+            line.setPosition(QPointF(line.x() + margin + line.width() - end, line.y()));
         }
     }
     return rect;

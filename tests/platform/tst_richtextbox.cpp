@@ -98,6 +98,26 @@ private slots:
         QCOMPARE(box.layoutDirection(), Qt::LeftToRight);
     }
 
+    // The keys of right-to-left verses line up at the edge, also when a verse ends in a letter
+    // whose stroke reaches out past it (Urdu's final ے).
+    void rightToLeftKeys_lineUp() {
+        RichTextBox box;
+        box.resize(400, 200);
+        box.setFont(QFont(u"Amiri"_qs));
+        box.show();
+        box.setText(
+            u"001.001 \u0627\u0644\u0644\u06c1 \u06a9\u06d2 \u0646\u0627\u0645 \u06c1\u06d2\r\n"
+            u"001.005 \u06c1\u0645 \u062a\u06cc\u0631\u06cc \u06c1\u06cc\u06ba"_qs);
+        const QTextBlock stroke = box.document()->begin();
+        const QTextBlock plain = stroke.next();
+        QVERIFY(QTest::qWaitFor([&] {
+            return box.document()->documentLayout()->blockBoundingRect(plain).width() > 0;
+        }));
+        box.document()->documentLayout()->blockBoundingRect(stroke);
+        QVERIFY(qAbs(stroke.layout()->lineAt(0).cursorToX(0) -
+                     plain.layout()->lineAt(0).cursorToX(0)) < 1);
+    }
+
     void box_isReadOnlyButSelectable() {
         RichTextBox box;
         box.setText(QStringLiteral("some text"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders each screen of the real program, offscreen, after a typical request:
+// Renders each screen of the real program, offscreen, after a typical request, on the default
+// database or on an installed text searched for a word of it:
 //   QT_QPA_PLATFORM=offscreen build/bin/mirvane-screenshots docs
+//   QT_QPA_PLATFORM=offscreen build/bin/mirvane-screenshots shots ar الرحمن
 #include "Controls.h"
 #include "FakeHooks.h"
 #include "ReaderScreenDriver.h"
@@ -8,6 +10,7 @@
 #include "app/Form3.h"
 #include "app/Program.h"
 #include "data/Database.h"
+#include "data/DatabaseChoice.h"
 #include "reader/screen/Form2.h"
 #include "search/screen/Form1.h"
 #include "ui/LabelButton.h"
@@ -31,15 +34,25 @@ bool save(QWidget* screen, const QString& path) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: mirvane-screenshots <output folder>\n";
+    if (argc != 2 && argc != 4) {
+        QTextStream(stderr) << "usage: mirvane-screenshots <output folder> [<code> <word>]\n";
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
+    const std::optional<QString> code =
+        argc == 4 ? std::optional(QString::fromLocal8Bit(argv[2])) : std::nullopt;
+    const QString word = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("mercy");
+    const QString prefix = code ? *code + u'-' : QString();
     // Answers every box at once and cancels every dialog, so the screens are drawn unattended.
     testsupport::FakeHooks hooks;
     hooks.appFolder = QCoreApplication::applicationDirPath();
-    app::Program program(hooks, data::Database::besideProgram(hooks.appFolder));
+    std::variant<data::Database, QString> database =
+        data::DatabaseChoice::choose(std::nullopt, code, hooks.appFolder);
+    if (const QString* why = std::get_if<QString>(&database)) {
+        QTextStream(stderr) << "mirvane-screenshots: " << *why << '\n';
+        return 2;
+    }
+    app::Program program(hooks, std::get<data::Database>(database));
     program.start();
     app::Form3* const menu = program.mainMenu();
     const SearchScreenDriver search(*program.searchScreen());
@@ -47,17 +60,17 @@ int main(int argc, char* argv[]) {
 
     QTest::mouseMove(
         menu, testsupport::screens::commandButton(*menu, app::Form3::kSearch)->geometry().center());
-    bool ok = save(menu, out.filePath(QStringLiteral("main-menu.png")));
+    bool ok = save(menu, out.filePath(prefix + u"main-menu.png"));
 
     testsupport::screens::clickCommand(*menu, app::Form3::kSearch);
-    search.enterText(QStringLiteral("mercy"));
+    search.setQuery(word, false);
     search.click(search::screen::Form1::kSearch);
-    ok = save(program.searchScreen(), out.filePath(QStringLiteral("search-screen.png"))) && ok;
+    ok = save(program.searchScreen(), out.filePath(prefix + u"search-screen.png")) && ok;
 
     search.click(search::screen::Form1::kGotoMainScreen);
     testsupport::screens::clickCommand(*menu, app::Form3::kView);
     reader.showSurat(1);
-    ok = save(program.readerScreen(), out.filePath(QStringLiteral("reader-screen.png"))) && ok;
+    ok = save(program.readerScreen(), out.filePath(prefix + u"reader-screen.png")) && ok;
 
     return ok ? 0 : 1;
 }
