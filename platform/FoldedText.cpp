@@ -209,6 +209,12 @@ void FoldedText::read(QStringView text, const Rules& rules) {
 }
 
 void FoldedText::add(const Unit& unit, qsizetype start, const Rules& rules) {
+    // A mark skipped on the letter at hand only widens its stretch, which ends where the next
+    // letter begins: nearly every letter of the Arabic text carries one or two.
+    if (!rules.keepsMarks && (unit.traits & kMark) != 0 && !letter_.empty()) {
+        heldMark_ = true;
+        return;
+    }
     // A kept mark that is a starter (tatweel, the signs) stands as a letter of its own.
     if ((unit.traits & kBeginsLetter) != 0 || (rules.keepsMarks && unit.combiningClass == 0)) {
         closeLetter(start, rules);
@@ -224,6 +230,14 @@ void FoldedText::add(const Unit& unit, qsizetype start, const Rules& rules) {
 // Emits the keys of the letter read, in canonical order, as wide as the text up to end.
 void FoldedText::closeLetter(qsizetype end, const Rules& rules) {
     if (letter_.empty()) {
+        return;
+    }
+    // A letter alone, as most are once their skipped marks are left out, is its own key.
+    if (letter_.size() == 1 && (letter_.front().traits & kBeginsLetter) != 0) {
+        keys_.push_back(letterForm(letter_.front().point, rules));
+        starts_.push_back(letterStart_);
+        ends_.push_back(end);
+        letter_.clear();
         return;
     }
     // Canonical order: by insertion where, as nearly always, a letter carries few units.
