@@ -98,14 +98,7 @@ private slots:
         QFETCH(QString, screenName);
         QFETCH(QString, name);
         AppFixture fixture;
-        fixture.writeDatabase("001.001 x#");
-        fixture.program.start();
-        if (screenName != u"Form3") {
-            testsupport::screens::clickCommand(
-                *fixture.program.mainMenu(),
-                screenName == u"Form1" ? app::Form3::kSearch : app::Form3::kView);
-        }
-        QWidget* screen = fixture.screenNamed(screenName);
+        QWidget* screen = fixture.startShowing(screenName);
         QVERIFY(QTest::qWaitForWindowActive(screen));
         QWidget* control = testsupport::screens::control(*screen, name);
         QVERIFY(control->focusPolicy() & Qt::TabFocus);

@@ -54,14 +54,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QSize, layout);
         AppFixture fixture;
-        fixture.writeDatabase("001.001 x#");
-        fixture.program.start();
-        if (name != u"Form3") {
-            testsupport::screens::clickCommand(
-                *fixture.program.mainMenu(),
-                name == u"Form1" ? app::Form3::kSearch : app::Form3::kView);
-        }
-        QWidget* screen = fixture.screenNamed(name);
+        QWidget* screen = fixture.startShowing(name);
         QVERIFY(QTest::qWaitForWindowExposed(screen));
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         // Room for a title bar above the window, on the display.

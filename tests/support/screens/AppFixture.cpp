@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppFixture.h"
 
+#include "Controls.h"
 #include "Fixture.h"
 #include "app/Form3.h"
 #include "reader/screen/Form2.h"
@@ -27,6 +28,16 @@ QWidget* AppFixture::screenNamed(const QString& name) const {
     return name == u"Form1"   ? static_cast<QWidget*>(program.searchScreen())
            : name == u"Form2" ? static_cast<QWidget*>(program.readerScreen())
                               : static_cast<QWidget*>(program.mainMenu());
+}
+
+QWidget* AppFixture::startShowing(const QString& name) {
+    writeDatabase("001.001 x#");
+    program.start();
+    if (name == u"Form1" || name == u"Form2") {
+        clickCommand(*program.mainMenu(),
+                     name == u"Form1" ? app::Form3::kSearch : app::Form3::kView);
+    }
+    return screenNamed(name);
 }
 
 QStringList AppFixture::visibleScreens() {

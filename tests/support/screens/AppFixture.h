@@ -21,6 +21,9 @@ struct AppFixture {
     static QStringList visibleScreens();
     // The started program's screen of that name: "Form1", "Form2" or else the main menu.
     [[nodiscard]] QWidget* screenNamed(const QString& name) const;
+    // Starts the program over a one-verse database and brings up the screen of that name from the
+    // main menu, as its command does.
+    QWidget* startShowing(const QString& name);
 
     QTemporaryDir folder;
     testsupport::FakeHooks hooks;
