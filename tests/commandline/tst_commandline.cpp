@@ -778,6 +778,9 @@ private slots:
     // Memory that runs out is said to, not blamed on the database: one record far larger than the
     // memory allowed.
     void request_outOfMemory_saysSo() {
+#ifdef MIRVANE_SANITIZE
+        QSKIP("the sanitizers reserve more address space than any limit would leave");
+#endif
         ProgramFolder folder;
         copyProgram(folder);
         QFile huge(folder.dir.filePath(u"quran.txt"_qs));
