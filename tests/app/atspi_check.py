@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Works the real program with real X key events and checks, through AT-SPI, what a screen reader
 meets: it is offered every key before the command runs and may keep one; the main menu starts on
-its first command; a drop-down tells its new entry; a found ayat is announced."""
+its first command; a drop-down tells its new entry; a found ayat is announced; the progress bar is
+silent under its result box and at its return to 0."""
 import subprocess
 import sys
 import time
@@ -44,6 +45,11 @@ def on_event(event):
         elif event.type.startswith("object:state-changed:showing") and event.detail1 \
                 and source.getRole() == pyatspi.ROLE_NOTIFICATION:
             note("notification", (source.name, source.description))
+        elif (event.type.startswith("object:property-change:accessible-value")
+              or event.type.startswith("object:value-changed")) \
+                and source.getRole() == pyatspi.ROLE_PROGRESS_BAR:
+            value = source.queryValue()
+            note("progress", (value.currentValue, value.maximumValue))
     except Exception:  # an object gone by the time it is asked about
         pass
 
@@ -65,7 +71,8 @@ pyatspi.Registry.registerKeystrokeListener(
     on_key, mask=pyatspi.allModifiers(), kind=(pyatspi.KEY_PRESSED_EVENT,),
     synchronous=True, preemptive=True)
 for kind in ["object:state-changed:focused", "window:activate", "object:text-changed:insert",
-             "object:state-changed:showing"]:
+             "object:state-changed:showing", "object:property-change:accessible-value",
+             "object:value-changed"]:
     pyatspi.Registry.registerEventListener(on_event, kind)
 
 child = subprocess.Popen([program])
@@ -133,6 +140,12 @@ for name, key, ctrl, window in [("s", "s", False, SEARCH),
     shown = first("window", marks[name], lambda d: d == window)
     check("%s reaches the listener before %r opens" % (key if not ctrl else "ctrl+" + key, window),
           pressed is not None and shown is not None and pressed[0] < shown[0])
+# Under its box the bar stands at its end, the whole text having been read; then it returns to 0.
+heard = [d for when, k, d in seen if k == "progress" and marks["search"] <= when < marks["save"]
+         and d[0] in (0, d[1])]
+check("the progress bar tells neither its end under its box nor its return to 0: %r" % heard,
+      first("window", marks["search"], lambda d: d == "Search Complete !") is not None
+      and heard == [])
 entries = [d[1] for _, k, d in seen if k == "dropdown" and d[0] == "Surat"]
 check("the Surat drop-down tells each new entry: %r" % entries,
       entries[-2:] == ["001. Al-Fatiha (The Opening)", "002. Al-Baqara (The Cow)"])
