@@ -37,6 +37,8 @@ def on_event(event):
         source = event.source
         if event.type.startswith("object:state-changed:focused") and event.detail1:
             note("focus", source.name)
+            if source.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+                note("binding", (source.name, source.queryAction().getKeyBinding(0)))
         elif event.type.startswith("window:activate"):
             note("window", source.name)
         elif event.type.startswith("object:text-changed:insert") \
@@ -128,6 +130,10 @@ pyatspi.Registry.start()
 
 check("the main menu starts on its first command",
       first("focus", 0, lambda d: d == "Search in Holy Quran") is not None)
+# A screen reader speaks the last part of "<access key>;<menu path>;<shortcut>" on focus.
+binding = first("binding", 0, lambda d: d[0] == "Search in Holy Quran")
+check("the focused command's binding names its key: %r" % (binding,),
+      binding is not None and binding[1][1] == ";;S")
 kept = first("key", marks["kept v"], lambda d: d[0] == "v")
 opened = first("window", marks["kept v"], lambda d: d == READER)
 check("a key the screen reader keeps runs no command",
