@@ -262,6 +262,15 @@ private slots:
         QCOMPARE(face(dropDown)->text(QAccessible::Value), dropDown->itemText(1));
         QVERIFY(!chosenByKeys.isEmpty());
         QCOMPARE(*byAction, chosenByKeys);
+        // The entry is its text, selected whole, so that a screen reader speaks it as it comes.
+        QAccessibleTextInterface* text = face(dropDown)->textInterface();
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        QCOMPARE(text->text(start, end), dropDown->itemText(1));
+        dropDown->setCurrentIndex(-1);
+        QCOMPARE(text->selectionCount(), 0);
     }
 
     void dropDown_setByItsEntry_isWhatTheNextSearchUses() {
