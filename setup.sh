@@ -34,7 +34,7 @@ packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev fonts-liberati
           fonts-hosny-amiri fonts-lohit-beng-bengali fonts-wqy-microhei)
 if [ "$mode" = test ]; then
     packages+=(libbenchmark-dev libgif-dev clang libclang-rt-14-dev desktop-file-utils appstream
-               lintian xvfb xdotool dbus at-spi2-core python3-pyatspi)
+               lintian xvfb xdotool dbus at-spi2-core python3-pyatspi qt6-base-private-dev)
 fi
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 

@@ -6,7 +6,9 @@
 #include "ItemListAccessible.h"
 #include "LabelButton.h"
 #include "LabelButtonAccessible.h"
+#include "ProgressBarAccessible.h"
 #include "ScreenAccessible.h"
+#include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Screen.h"
 
 #include <QAbstractItemView>
@@ -32,6 +34,9 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     }
     if (className == QLatin1String(platform::widgets::Screen::staticMetaObject.className())) {
         return new ScreenAccessible(widget);
+    }
+    if (className == QLatin1String(platform::widgets::ProgressBar::staticMetaObject.className())) {
+        return new ProgressBarAccessible(static_cast<platform::widgets::ProgressBar*>(widget));
     }
     if (className == QLatin1String(QComboBox::staticMetaObject.className())) {
         auto* dropDown = static_cast<QComboBox*>(widget);

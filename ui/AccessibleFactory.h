@@ -3,8 +3,8 @@
 
 namespace ui {
 
-// Gives assistive technology the program's own view of its screens, label buttons, drop-downs and
-// announcements, in place of Qt's. Installed once, however often it is called.
+// Gives assistive technology the program's own view of its screens, label buttons, drop-downs,
+// progress bar and announcements, in place of Qt's. Installed once, however often it is called.
 void installAccessibleFactory();
 
 }  // namespace ui

@@ -106,9 +106,13 @@ int DropDownAccessible::characterCount() const {
     return static_cast<int>(dropDown()->currentText().size());
 }
 
+int DropDownAccessible::selectionCount() const {
+    return characterCount() > 0 ? 1 : 0;
+}
+
 void DropDownAccessible::selection(int, int* startOffset, int* endOffset) const {
     *startOffset = 0;
-    *endOffset = 0;
+    *endOffset = characterCount();
 }
 
 QString DropDownAccessible::attributes(int, int* startOffset, int* endOffset) const {

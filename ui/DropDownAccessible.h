@@ -37,12 +37,14 @@ public:
     void doAction(const QString& actionName) override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
-    // The current entry as a read-only text, with no caret or selection of its own.
+    // The current entry as a read-only text, with no caret, and selected whole, as the chosen entry
+    // of a list is: a screen reader speaks a changed text only when it can tell why it changed,
+    // and an insertion that is the selection is one it speaks.
     QString text(int startOffset, int endOffset) const override;
     int characterCount() const override;
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    int selectionCount() const override { return 0; }
+    int selectionCount() const override;
     void selection(int, int* startOffset, int* endOffset) const override;
     void addSelection(int, int) override {}
     void removeSelection(int) override {}

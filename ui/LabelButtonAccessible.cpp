@@ -13,13 +13,14 @@ QStringList LabelButtonAccessible::actionNames() const {
 }
 
 QStringList LabelButtonAccessible::keyBindingsForAction(const QString& actionName) const {
-    QStringList bindings;
-    if (actionName == pressAction()) {
-        for (const QKeySequence& key : static_cast<LabelButton*>(widget())->keys()) {
-            bindings << key.toString(QKeySequence::NativeText);
-        }
+    const QList<QKeySequence>& keys = static_cast<LabelButton*>(widget())->keys();
+    if (actionName != pressAction() || keys.isEmpty()) {
+        return {};
     }
-    return bindings;
+    // The bridge joins these into AT-SPI's "<access key>;<menu path>;<shortcut>", the binding a
+    // screen reader speaks the last part of on focus. A caption has no access key and a command no
+    // menu; its first key, the one the KEYS table gives first, is the shortcut spoken.
+    return {QString(), QString(), keys.first().toString(QKeySequence::NativeText)};
 }
 
 void LabelButtonAccessible::doAction(const QString& actionName) {

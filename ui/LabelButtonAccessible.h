@@ -6,7 +6,8 @@
 namespace ui {
 
 // Lets assistive technology see a label button as a push button, named by its accessible name (its
-// caption unless told otherwise), that can be pressed by its keys or through the interface.
+// caption unless told otherwise), that can be pressed through the interface; its key binding names
+// the key that runs it.
 class LabelButtonAccessible : public QAccessibleWidget {
 public:
     explicit LabelButtonAccessible(QWidget* button);

@@ -3,6 +3,10 @@
 
 #include "platform/RuntimeError.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QStyleOptionProgressBar>
+
 #include <cmath>
 
 namespace platform::widgets {
@@ -19,7 +23,6 @@ ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent) {
     frame_.setSingleShot(true);
     frame_.setInterval(kFrameMilliseconds);
     connect(&frame_, &QTimer::timeout, this, &ProgressBar::showLatest);
-    showLatest();
 }
 
 void ProgressBar::setValue(float value) {
@@ -39,6 +42,13 @@ void ProgressBar::setMax(float max) {
     refresh();
 }
 
+void ProgressBar::initStyleOption(QStyleOptionProgressBar* option) const {
+    QProgressBar::initStyleOption(option);
+    option->minimum = 0;
+    option->maximum = shownMax_;
+    option->progress = shownValue_;
+}
+
 void ProgressBar::refresh() {
     // A scan moves the bar once per record and lets events run every 100 records; showing each
     // move would paint the bar at every one of those yields. The bar takes the latest value once
@@ -49,8 +59,20 @@ void ProgressBar::refresh() {
 }
 
 void ProgressBar::showLatest() {
-    QProgressBar::setRange(0, static_cast<int>(std::lround(max_)));
-    QProgressBar::setValue(static_cast<int>(std::lround(value_)));
+    const int value = static_cast<int>(std::lround(value_));
+    const int max = static_cast<int>(std::lround(max_));
+    if (value == shownValue_ && max == shownMax_) {
+        return;
+    }
+    shownValue_ = value;
+    shownMax_ = max;
+    update();
+    // Qt's own bar would tell every move; but the return to 0 only says that a search is over,
+    // and while a box is open, the box is what a reader should hear.
+    if (isVisible() && value != 0 && QApplication::activeModalWidget() == nullptr) {
+        QAccessibleValueChangeEvent moved(this, value_);
+        QAccessible::updateAccessibility(&moved);
+    }
 }
 
 }  // namespace platform::widgets

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Works the real program with real X key events and checks, through AT-SPI, what a screen reader
 meets: it is offered every key before the command runs and may keep one; the main menu starts on
-its first command; a drop-down tells its new entry; a found ayat is announced."""
+its first command; a drop-down tells its new entry; a found ayat is announced; the progress bar is
+silent under its result box and at its return to 0."""
 import subprocess
 import sys
 import time
@@ -36,6 +37,8 @@ def on_event(event):
         source = event.source
         if event.type.startswith("object:state-changed:focused") and event.detail1:
             note("focus", source.name)
+            if source.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+                note("binding", (source.name, source.queryAction().getKeyBinding(0)))
         elif event.type.startswith("window:activate"):
             note("window", source.name)
         elif event.type.startswith("object:text-changed:insert") \
@@ -44,6 +47,11 @@ def on_event(event):
         elif event.type.startswith("object:state-changed:showing") and event.detail1 \
                 and source.getRole() == pyatspi.ROLE_NOTIFICATION:
             note("notification", (source.name, source.description))
+        elif (event.type.startswith("object:property-change:accessible-value")
+              or event.type.startswith("object:value-changed")) \
+                and source.getRole() == pyatspi.ROLE_PROGRESS_BAR:
+            value = source.queryValue()
+            note("progress", (value.currentValue, value.maximumValue))
     except Exception:  # an object gone by the time it is asked about
         pass
 
@@ -65,7 +73,8 @@ pyatspi.Registry.registerKeystrokeListener(
     on_key, mask=pyatspi.allModifiers(), kind=(pyatspi.KEY_PRESSED_EVENT,),
     synchronous=True, preemptive=True)
 for kind in ["object:state-changed:focused", "window:activate", "object:text-changed:insert",
-             "object:state-changed:showing"]:
+             "object:state-changed:showing", "object:property-change:accessible-value",
+             "object:value-changed"]:
     pyatspi.Registry.registerEventListener(on_event, kind)
 
 child = subprocess.Popen([program])
@@ -121,6 +130,10 @@ pyatspi.Registry.start()
 
 check("the main menu starts on its first command",
       first("focus", 0, lambda d: d == "Search in Holy Quran") is not None)
+# A screen reader speaks the last part of "<access key>;<menu path>;<shortcut>" on focus.
+binding = first("binding", 0, lambda d: d[0] == "Search in Holy Quran")
+check("the focused command's binding names its key: %r" % (binding,),
+      binding is not None and binding[1][1] == ";;S")
 kept = first("key", marks["kept v"], lambda d: d[0] == "v")
 opened = first("window", marks["kept v"], lambda d: d == READER)
 check("a key the screen reader keeps runs no command",
@@ -133,6 +146,12 @@ for name, key, ctrl, window in [("s", "s", False, SEARCH),
     shown = first("window", marks[name], lambda d: d == window)
     check("%s reaches the listener before %r opens" % (key if not ctrl else "ctrl+" + key, window),
           pressed is not None and shown is not None and pressed[0] < shown[0])
+# Under its box the bar stands at its end, the whole text having been read; then it returns to 0.
+heard = [d for when, k, d in seen if k == "progress" and marks["search"] <= when < marks["save"]
+         and d[0] in (0, d[1])]
+check("the progress bar tells neither its end under its box nor its return to 0: %r" % heard,
+      first("window", marks["search"], lambda d: d == "Search Complete !") is not None
+      and heard == [])
 entries = [d[1] for _, k, d in seen if k == "dropdown" and d[0] == "Surat"]
 check("the Surat drop-down tells each new entry: %r" % entries,
       entries[-2:] == ["001. Al-Fatiha (The Opening)", "002. Al-Baqara (The Cow)"])

@@ -100,63 +100,59 @@ private slots:
     }
 
     // Names tell the commands of a screen apart, while the captions stay; the press action's key
-    // bindings are the keys that run the command.
+    // binding, read as AT-SPI's "<access key>;<menu path>;<shortcut>", names the first key the
+    // KEYS table gives for the command, which a screen reader speaks on focus.
     void commands_namesKeysAndDescriptions_data() {
         QTest::addColumn<QString>("screenName");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("description");
         const auto row = [](const char* tag, const char* screen, int index, const QString& caption,
-                            const QString& name, const QStringList& keys,
-                            const QString& description) {
-            QTest::newRow(tag) << QString::fromLatin1(screen) << index << caption << name << keys
+                            const QString& name, const QString& key, const QString& description) {
+            QTest::newRow(tag) << QString::fromLatin1(screen) << index << caption << name << key
                                << description;
         };
-        const QString returnKeys[] = {u"Return"_qs, u"Enter"_qs};
-        const QStringList onReturn(std::begin(returnKeys), std::end(returnKeys));
         row("menu search", "Form3", app::Form3::kSearch, u"Search in Holy Quran"_qs,
-            u"Search in Holy Quran"_qs, {u"S"_qs, u"Shift+S"_qs, u"Alt+S"_qs},
+            u"Search in Holy Quran"_qs, u"S"_qs,
             u"Search any word or phrase in the Holy Quran. You can also search in a specific "
             u"surat for a faster search. Options of Case Sensitive and Case Insensitive are also "
             u"provided. You can save the result to a text file also."_qs);
         row("menu view", "Form3", app::Form3::kView, u"View Surat or Ayat !"_qs,
-            u"View Surat or Ayat !"_qs, {u"V"_qs, u"Shift+V"_qs, u"Alt+V"_qs},
+            u"View Surat or Ayat !"_qs, u"V"_qs,
             u"View complete Surats of the Holy Quran in this section. You can also view a "
             u"specific Ayat easily just by selecting the surat and entering the Ayat Number. "
             u"Moreover you can also save the results afterwards..."_qs);
         row("menu about", "Form3", app::Form3::kAbout, u"About This Software"_qs,
-            u"About This Software"_qs, {u"A"_qs, u"Shift+A"_qs, u"Alt+A"_qs, u"F1"_qs},
-            u"Read about me and this software."_qs);
+            u"About This Software"_qs, u"A"_qs, u"Read about me and this software."_qs);
         row("menu quit", "Form3", app::Form3::kQuit, u"Quit This Program"_qs,
-            u"Quit This Program"_qs, {u"Q"_qs, u"Shift+Q"_qs, u"Alt+Q"_qs, u"Ctrl+Q"_qs},
-            u"Click to quit this program."_qs);
+            u"Quit This Program"_qs, u"Q"_qs, u"Click to quit this program."_qs);
         row("search search", "Form1", search::screen::Form1::kSearch, u"Search"_qs, u"Search"_qs,
-            onReturn, u"Click here to start searching the word."_qs);
+            u"Return"_qs, u"Click here to start searching the word."_qs);
         row("search save", "Form1", search::screen::Form1::kSave, u"Save this result As"_qs,
-            u"Save this result As"_qs, {u"Ctrl+S"_qs}, u"Save this result to a text file."_qs);
+            u"Save this result As"_qs, u"Ctrl+S"_qs, u"Save this result to a text file."_qs);
         row("search main", "Form1", search::screen::Form1::kGotoMainScreen, u"Goto Main Screen"_qs,
-            u"Goto Main Screen"_qs, {u"Esc"_qs}, u"Go back to the main menu."_qs);
+            u"Goto Main Screen"_qs, u"Esc"_qs, u"Go back to the main menu."_qs);
         row("search exit", "Form1", search::screen::Form1::kExit, u"Exit"_qs, u"Exit"_qs,
-            {u"Ctrl+Q"_qs}, u"Quit this program"_qs);
+            u"Ctrl+Q"_qs, u"Quit this program"_qs);
         row("reader surat", "Form2", reader::screen::Form2::kViewSurat, u"View"_qs,
-            u"View Surat"_qs, onReturn, u"Show the whole surat selected in the list above"_qs);
+            u"View Surat"_qs, u"Return"_qs, u"Show the whole surat selected in the list above"_qs);
         row("reader ayat", "Form2", reader::screen::Form2::kViewAyat, u"View"_qs, u"View Ayat"_qs,
-            onReturn, u"Show the ayat of the number and surat chosen above"_qs);
+            u"Return"_qs, u"Show the ayat of the number and surat chosen above"_qs);
         row("reader save", "Form2", reader::screen::Form2::kSave, u"Save the Surat As"_qs,
-            u"Save the Surat As"_qs, {u"Ctrl+S"_qs}, u"Save this result to a text file."_qs);
+            u"Save the Surat As"_qs, u"Ctrl+S"_qs, u"Save this result to a text file."_qs);
         row("reader main", "Form2", reader::screen::Form2::kGotoMainScreen, u"Goto Main Screen"_qs,
-            u"Goto Main Screen"_qs, {u"Esc"_qs}, u"Go back to the main menu"_qs);
+            u"Goto Main Screen"_qs, u"Esc"_qs, u"Go back to the main menu"_qs);
         row("reader exit", "Form2", reader::screen::Form2::kExit, u"Exit"_qs, u"Exit"_qs,
-            {u"Ctrl+Q"_qs}, u"Quit this program"_qs);
+            u"Ctrl+Q"_qs, u"Quit this program"_qs);
     }
     void commands_namesKeysAndDescriptions() {
         QFETCH(QString, screenName);
         QFETCH(int, index);
         QFETCH(QString, caption);
         QFETCH(QString, name);
-        QFETCH(QStringList, keys);
+        QFETCH(QString, key);
         QFETCH(QString, description);
         ui::LabelButton* button = testsupport::screens::commandButton(*screen(screenName), index);
         QAccessibleInterface* command = face(button);
@@ -166,7 +162,9 @@ private slots:
         QCOMPARE(command->text(QAccessible::Description), description);
         QAccessibleActionInterface* actions = command->actionInterface();
         QVERIFY(actions);
-        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), keys);
+        QCOMPARE(
+            actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()).join(u';'),
+            u";;"_qs + key);
     }
 
     void labels_labelTheirInputs_data() {
@@ -264,6 +262,15 @@ private slots:
         QCOMPARE(face(dropDown)->text(QAccessible::Value), dropDown->itemText(1));
         QVERIFY(!chosenByKeys.isEmpty());
         QCOMPARE(*byAction, chosenByKeys);
+        // The entry is its text, selected whole, so that a screen reader speaks it as it comes.
+        QAccessibleTextInterface* text = face(dropDown)->textInterface();
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        QCOMPARE(text->text(start, end), dropDown->itemText(1));
+        dropDown->setCurrentIndex(-1);
+        QCOMPARE(text->selectionCount(), 0);
     }
 
     void dropDown_setByItsEntry_isWhatTheNextSearchUses() {
