@@ -5,8 +5,6 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-#include <algorithm>
-
 namespace platform::widgets {
 
 QRectF ParagraphDirectionLayout::blockBoundingRect(const QTextBlock& block) const {
@@ -19,13 +17,9 @@ QRectF ParagraphDirectionLayout::blockBoundingRect(const QTextBlock& block) cons
             if (line.x() != margin) {
                 continue;  // set against the edge since it was laid out
             }
-            // The line's right end is where its rightmost cursor stands: its width may also hold
-            // a stroke that reaches out past the last letter on the left, as Urdu's final ے does.
-            qreal end = line.x();
-            for (int at = line.textStart(); at <= line.textStart() + line.textLength(); ++at) {
-                end = std::max({end, line.cursorToX(at), line.cursorToX(at, QTextLine::Trailing)});
-            }
-            line.setPosition(QPointF(line.x() + margin + line.width() - end, line.y()));
+            // By the letters' advances, not the ink: a stroke may reach out past the last letter
+            // on the left, as Urdu's final ے does, and the line would then stop short of the edge.
+            line.setPosition(QPointF(margin + line.width() - line.horizontalAdvance(), line.y()));
         }
     }
     return rect;
