@@ -200,8 +200,20 @@ void FoldedText::read(QStringView text, const Rules& rules) {
             }
         }
         const auto [units, length] = table.of(point);
-        for (qsizetype k = 0; k < length; ++k) {
-            add(units[k], start, rules);
+        if (length == 1 && (units->traits & kBeginsLetter) != 0 && letter_.size() == 1 &&
+            (letter_.front().traits & kBeginsLetter) != 0) {
+            // A letter after a letter alone, as most are: the last one's key at once, as
+            // closeLetter() would give it, and this one begun in its place.
+            keys_.push_back(letterForm(letter_.front().point, rules));
+            starts_.push_back(letterStart_);
+            ends_.push_back(start);
+            letter_.front() = *units;
+            letterStart_ = start;
+            letterOnLatin_ = (units->traits & kLatin) != 0;
+        } else {
+            for (qsizetype k = 0; k < length; ++k) {
+                add(units[k], start, rules);
+            }
         }
         skipsSpace_ = isSignWithSpace(point) && !rules.keepsMarks;
     }

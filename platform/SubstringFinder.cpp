@@ -261,6 +261,10 @@ bool SubstringFinder::forEachOccurrence(QStringView s, bool firstOnly, Take&& ta
         unitSearch<false>(s, take);
         return false;
     }
+    // A search text that reads as nothing (U+FEFF alone, which folding drops) is found nowhere.
+    if (keys_.empty()) {
+        return false;
+    }
     // An ASCII text reads as itself folded, so only an ASCII search text can be in it. The first
     // hit is known before the end of the text, at the first unit beyond ASCII.
     if (asciiKeys_ ? (firstOnly || isAscii(s)) && unitSearch<true>(s, take) : isAscii(s)) {
@@ -270,7 +274,9 @@ bool SubstringFinder::forEachOccurrence(QStringView s, bool firstOnly, Take&& ta
     const auto takeWhile = [&](Hit hit) { return goesOn = take(hit); };
     reading_.read(s, rules_);
     keySearch(takeWhile);
-    if (!goesOn || !reading_.heldDagger() || rules_.dagger == FoldedText::Dagger::Kept) {
+    // A first hit of one reading may come after one of the other: both are read for it.
+    if ((!goesOn && !firstOnly) || !reading_.heldDagger() ||
+        rules_.dagger == FoldedText::Dagger::Kept) {
         return false;
     }
     FoldedText::Rules asAlef = rules_;

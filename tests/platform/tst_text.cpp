@@ -102,6 +102,11 @@ private slots:
             inna);
         row("hamza above left out", anna, u"\u0627\u0646 \u0627\u0644\u0644\u0647"_qs, anna);
         row("hamza below is not above", anna, u"\u0625\u0646 \u0627\u0644\u0644\u0647"_qs, {});
+        row("a search text that reads as nothing finds nothing", u"a\uFEFFb"_qs, u"\uFEFF"_qs, {});
+        // The first hit is the earlier of both readings', not the first reading's.
+        row("dagger alef read as alef before a later hit",
+            u"\u0645\u064E\u0670\u0644\u0650\u0643\u0650 \u0623\u064E"_qs, u"\u0627"_qs,
+            u"\u0645"_qs);
         row("dagger alef dropped", bismillah, u"\u0627\u0644\u0631\u062D\u0645\u0646"_qs, rahman);
         row("dagger alef read as alef", bismillah, u"\u0627\u0644\u0631\u062D\u0645\u0627\u0646"_qs,
             rahman);
