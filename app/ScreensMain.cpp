@@ -43,8 +43,8 @@ bool chooseDatabase(int argc, char* argv[], std::optional<data::Database>& datab
         return false;
     }
     const QString folder = platform::executableFolder();
-    database = data::Database::besideProgram(folder);
     if (!options.database && !options.translation) {
+        database = data::Database::besideProgram(folder);
         return true;  // the default; no folder known is told by the start-up
     }
     std::variant<data::Database, QString> chosen =

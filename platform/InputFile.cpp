@@ -3,6 +3,7 @@
 
 #include "RuntimeError.h"
 #include "SystemError.h"
+#include "Utf8.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,31 +17,13 @@ namespace {
 
 constexpr qsizetype kBufferSize = 64 * 1024;
 
-constexpr bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// How many bytes the character that lead begins takes; 0 for a byte that begins none.
-constexpr int sequenceLength(unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    return lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-}
-
 // The end of the buffer's last whole character: the bytes after it begin one that the next read
 // of the file may complete.
 qsizetype completeEnd(const char* bytes, qsizetype size) {
     for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
         const auto byte = static_cast<unsigned char>(bytes[size - back]);
-        if (!isContinuation(byte)) {
-            return sequenceLength(byte) > back ? size - back : size;
+        if (!utf8::isContinuation(byte)) {
+            return utf8::sequenceLength(byte) > back ? size - back : size;
         }
     }
     return size;
@@ -50,24 +33,6 @@ qsizetype completeEnd(const char* bytes, qsizetype size) {
 InputFile* fileNumber1 = nullptr;
 
 }  // namespace
-
-InputFile::Sequence InputFile::readSequence(const unsigned char* in, qsizetype available) {
-    const unsigned char lead = in[0];
-    const int length = sequenceLength(lead);
-    // The second byte's range excludes overlong forms, surrogates and what lies past U+10FFFF.
-    const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-    const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-    char32_t character = lead & (0x7F >> length);  // the lead of a character of two or more
-    for (int i = 1; i < length; ++i) {
-        const bool fits =
-            i < available && isContinuation(in[i]) && (i > 1 || (in[1] >= low && in[1] <= high));
-        if (!fits) {
-            return {QChar::ReplacementCharacter, i};
-        }
-        character = (character << 6) | (in[i] & 0x3F);
-    }
-    return length == 0 ? Sequence{QChar::ReplacementCharacter, 1} : Sequence{character, length};
-}
 
 InputFile::InputFile(const QString& path, Encoding encoding)
     : file_(path), table_(byteTable(encoding)) {
@@ -146,13 +111,16 @@ InputFile::Run InputFile::readUtf8Until(QChar stop, QChar* out, qsizetype room) 
         }
         // Two bytes, as nearly every letter of the Arabic, Cyrillic and other scripts is, decoded
         // here; the rest in full.
-        if (lead >= 0xC2 && lead <= 0xDF && pos + 1 < len && isContinuation(in[pos + 1])) {
+        if (lead >= 0xC2 && lead <= 0xDF && pos + 1 < len && utf8::isContinuation(in[pos + 1])) {
             out[stored++] = QChar(char16_t(((lead & 0x1F) << 6) | (in[pos + 1] & 0x3F)));
             pos += 2;
             continue;
         }
-        const Sequence sequence = readSequence(in + pos, len - pos);
+        utf8::Sequence sequence = utf8::read(in + pos, len - pos);
         pos += sequence.bytes;
+        if (!sequence.wellFormed) {
+            sequence.character = QChar::ReplacementCharacter;
+        }
         if (sequence.character > 0xFFFF) {
             out[stored++] = QChar(QChar::highSurrogate(sequence.character));
             out[stored++] = QChar(QChar::lowSurrogate(sequence.character));

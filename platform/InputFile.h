@@ -64,14 +64,6 @@ public:
     void close();
 
 private:
-    struct Sequence {
-        char32_t character;  // U+FFFD for bytes that form none
-        int bytes;
-    };
-    // The UTF-8 character of two bytes or more, or what stands for none, at in, of the available
-    // bytes.
-    static Sequence readSequence(const unsigned char* in, qsizetype available);
-
     bool refill();
     Run readUtf8Until(QChar stop, QChar* out, qsizetype room);
 

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QtGlobal>
+
+// UTF-8 as both the database reader and the escaping of standard-error lines read it: the
+// well-formed sequences only (no overlong forms, surrogates or code points past U+10FFFF).
+namespace platform::utf8 {
+
+[[nodiscard]] constexpr bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// How many bytes the character that lead begins takes; 0 for a byte that begins none.
+[[nodiscard]] constexpr int sequenceLength(unsigned char lead) {
+    if (lead < 0x80) {
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return 3;
+    }
+    return lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+}
+
+struct Sequence {
+    char32_t character;
+    // The bytes it takes; for bytes that form no character, those of the longest beginning of one
+    // (at least one), which stand for none together.
+    int bytes;
+    bool wellFormed;
+};
+
+// The character at in, of the available bytes (at least one).
+[[nodiscard]] Sequence read(const unsigned char* in, qsizetype available);
+
+}  // namespace platform::utf8
