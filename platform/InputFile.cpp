@@ -98,7 +98,18 @@ InputFile::Run InputFile::readUtf8Until(QChar stop, QChar* out, qsizetype room) 
     const qsizetype len = len_;
     qsizetype pos = pos_;
     qsizetype stored = 0;
+    // Where the vector decoding is next tried: eight bytes past where it last stopped, which are
+    // read one character at a time.
+    qsizetype nextRun = pos;
     while (pos < len && stored + 1 < room) {
+        if (pos >= nextRun) {
+            const utf8::Decoded run = utf8::decodeShortForms(
+                in + pos, len - pos, reinterpret_cast<char16_t*>(out + stored), room - stored, end);
+            pos += run.bytes;
+            stored += run.units;
+            nextRun = pos + 8;
+            continue;
+        }
         const unsigned char lead = in[pos];
         if (lead < 0x80) {
             if (lead == end) {

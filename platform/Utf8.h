@@ -36,4 +36,17 @@ struct Sequence {
 // The character at in, of the available bytes (at least one).
 [[nodiscard]] Sequence read(const unsigned char* in, qsizetype available);
 
+struct Decoded {
+    qsizetype bytes;
+    qsizetype units;
+};
+
+// Decodes into out, eight bytes at a time, characters of one and two bytes (the letters of the
+// Arabic, Cyrillic, Greek and Hebrew alphabets, and ASCII), up to eight bytes that hold stop or any
+// other form, well-formed or not, or up to the last sixteen bytes available or the last eight units
+// of room: all of that is left to read one character at a time. Decodes nothing where the
+// processor lacks the vector instructions it takes.
+[[nodiscard]] Decoded decodeShortForms(const unsigned char* in, qsizetype available, char16_t* out,
+                                       qsizetype room, unsigned char stop);
+
 }  // namespace platform::utf8

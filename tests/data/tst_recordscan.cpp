@@ -98,6 +98,53 @@ private slots:
         QCOMPARE(scan(fixture(bytes)), records);
     }
 
+    // Runs of one- and two-byte characters are decoded eight bytes at a time: every other form,
+    // good or bad, and every record end must be read the same wherever it falls in those eight.
+    void scan_mixedUtf8_sameAtEveryPlace() {
+        struct Piece {
+            QByteArray bytes;
+            QString reads;
+        };
+        const Piece pieces[] = {
+            {"a", u"a"_qs},
+            {"\xD8\xA8", u"\u0628"_qs},
+            {"\xD9\x90", u"\u0650"_qs},
+            {"\xC2\xA0", u"\u00A0"_qs},
+            {"\xDF\xBF", u"\u07FF"_qs},
+            {"\xE2\x82\xAC", u"\u20AC"_qs},
+            {"\xF0\x9F\x93\x96", u"\U0001F4D6"_qs},
+            {"\x80", u"\uFFFD"_qs},
+            {"\xC3", u"\uFFFD"_qs},
+            {"\xC1\xBF", u"\uFFFD\uFFFD"_qs},
+            {"\xE2\x82", u"\uFFFD"_qs},
+            {"\xFF", u"\uFFFD"_qs},
+        };
+        QByteArray bytes("\xEF\xBB\xBF");
+        QStringList expected{QString()};
+        quint32 state = 1;
+        for (int i = 0; i < 20000; ++i) {
+            state = state * 1103515245U + 12345U;
+            const quint32 draw = (state >> 16) % 64;
+            if (draw == 0) {
+                bytes += '#';
+                expected << QString();
+                continue;
+            }
+            // Mostly letters of one and two bytes, as a real text is, so that long runs form.
+            const Piece& piece = pieces[draw < 56 ? draw % 5 : 5 + draw % 7];
+            // A lead left without its continuation takes the next byte only if it continues it.
+            if (piece.bytes == "\xC3" || piece.bytes == "\xE2\x82") {
+                bytes += piece.bytes + 'a';
+                expected.last() += piece.reads + u'a';
+                continue;
+            }
+            bytes += piece.bytes;
+            expected.last() += piece.reads;
+        }
+        bytes += '#';
+        QCOMPARE(scan(fixture(bytes)), expected);
+    }
+
     void scan_stepStops_restIsNotRead() {
         int seen = 0;
         ScanRecords(data::Database(fixture("a#b#c#")), [&](const QString&) {
