@@ -312,6 +312,34 @@ void FoldedText::closeLetter(qsizetype end, const Rules& rules) {
     letter_.clear();
 }
 
+FoldedText::AloneReading FoldedText::readAlone(char16_t unit, const Rules& rules) {
+    const char32_t point = unit;
+    if (QChar::isSurrogate(point) || rules.keepsMarks || rules.keepsAllHamzas ||
+        !rules.hamzasKept.empty() || rules.dagger != Dagger::Dropped) {
+        return {Alone::Context, 0};
+    }
+    if (point == kDaggerAlef) {
+        return {Alone::Dagger, kAlef};
+    }
+    if (hamzaBit(point) != 0) {
+        return {Alone::Skipped, 0};
+    }
+    const auto [units, length] = expansions().of(point);
+    if (length == 1 && (units->traits & kMark) != 0) {
+        return {isSignWithSpace(point) ? Alone::SkippedWithSpace : Alone::Skipped, 0};
+    }
+    if (length == 0 || (units->traits & kBeginsLetter) == 0) {
+        return {Alone::Context, 0};
+    }
+    // A letter that reads as one key on its own reads so before a letter or a skipped mark.
+    FoldedText alone;
+    alone.read(QStringView(&unit, 1), rules);
+    if (alone.keys_.size() == 1 && !alone.heldDagger_) {
+        return {Alone::Key, alone.keys_.front()};
+    }
+    return {Alone::Context, 0};
+}
+
 FoldedText::Rules FoldedText::rulesForSearched() const {
     Rules rules;
     rules.keepsMarks = heldMark_;

@@ -51,6 +51,18 @@ public:
     // their dagger alefs are dropped (the other reading reads them as alef).
     [[nodiscard]] Rules rulesForSearched() const;
 
+    // How one UTF-16 unit of a searched text reads whatever stands around it, under rules that
+    // skip the marks and drop every madda and hamza and the dagger alef: as one letter's key
+    // (which closes the letter before), skipped as standing on the letter before (the marks, and
+    // one of the three signs that take the space after them too), a dagger alef (skipped, or an
+    // alef on its letter in the second reading), or Context where what stands around it counts.
+    enum class Alone : std::uint8_t { Context, Key, Skipped, SkippedWithSpace, Dagger };
+    struct AloneReading {
+        Alone kind;
+        std::uint32_t key;
+    };
+    [[nodiscard]] static AloneReading readAlone(char16_t unit, const Rules& rules);
+
     // One code point of a text decomposed and folded, with what it is to the reading.
     struct Unit {
         char32_t point;

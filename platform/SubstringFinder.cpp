@@ -207,6 +207,10 @@ SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent ex
             std::all_of(keys_.cbegin(), keys_.cend(), [](std::uint32_t key) { return key < 0x80; });
         if (asciiKeys_) {
             units_.assign(keys_.cbegin(), keys_.cend());
+        } else if (!keys_.empty() && extent_ == Extent::Anywhere &&
+                   FoldedText::readAlone(u'a', rules_).kind != FoldedText::Alone::Context) {
+            unitReadings_ = std::make_shared<std::vector<std::uint32_t>>(0x10000, 0);
+            keyStarts_.resize(std::bit_ceil(keys_.size() + 1));
         }
     }
     unitFallback_ = fallbacks(units_);
@@ -216,6 +220,11 @@ qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
     const qsizetype from = start - 1;
     if (what_.isEmpty()) {
         return from <= s.size() ? start : 0;
+    }
+    if (unitReadings_ && !isAscii(s)) {
+        if (const std::optional<qsizetype> first = firstByUnits(s, from)) {
+            return *first + 1;
+        }
     }
     WordTest words(s);
     qsizetype first = -1;
@@ -349,6 +358,132 @@ void SubstringFinder::keySearch(Take&& take) const {
             matched = static_cast<std::size_t>(keyFallback_[length - 1]);
         }
     }
+}
+
+}  // namespace platform::text
+
+namespace platform::text {
+
+namespace {
+
+// A unit's reading in the table: its kind above, its key below; 0 for a unit not yet read.
+constexpr int kKindShift = 29;
+constexpr std::uint32_t kKeyMask = (1U << kKindShift) - 1;
+constexpr char16_t kDaggerAlef = u'\u0670';
+
+std::uint32_t stored(FoldedText::AloneReading reading) {
+    return (static_cast<std::uint32_t>(reading.kind) + 1) << kKindShift | reading.key;
+}
+
+FoldedText::Alone kindOf(std::uint32_t entry) {
+    return static_cast<FoldedText::Alone>((entry >> kKindShift) - 1);
+}
+
+}  // namespace
+
+std::uint32_t SubstringFinder::unitReading(char16_t unit) const {
+    std::uint32_t& reading = (*unitReadings_)[unit];
+    if (reading == 0) {
+        reading = stored(FoldedText::readAlone(unit, rules_));
+    }
+    return reading;
+}
+
+// The first hit at from or after it, -1 for none, in both readings of the dagger alef as the loose
+// reading takes them; none when s holds a unit whose reading hangs on what stands around it.
+std::optional<qsizetype> SubstringFinder::firstByUnits(QStringView s, qsizetype from) const {
+    qsizetype first = -1;
+    bool heldDagger = false;
+    if (!readByUnits(s, from, false, first, heldDagger) ||
+        (heldDagger && !readByUnits(s, from, true, first, heldDagger))) {
+        return std::nullopt;
+    }
+    return first;
+}
+
+// One reading, searched as keySearch() searches; a first hit already found ends it as soon as no
+// hit can start before that one.
+bool SubstringFinder::readByUnits(QStringView s, qsizetype from, bool daggerAsAlef,
+                                  qsizetype& first, bool& heldDagger) const {
+    qsizetype* const starts = keyStarts_.data();
+    const std::size_t ring = keyStarts_.size() - 1;
+    const std::size_t length = keys_.size();
+    const char16_t* const units = s.utf16();
+    std::size_t count = 0;  // the keys read
+    std::size_t matched = 0;
+    qsizetype letterStart = -1;  // where the letter of the last key begins
+    bool skipsSpace = false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t unit = units[i];
+        if (skipsSpace) {
+            skipsSpace = false;
+            if (unit == u' ') {
+                continue;
+            }
+        }
+        const std::uint32_t reading = unitReading(unit);
+        const std::uint32_t key = reading & kKeyMask;
+        qsizetype start = i;
+        switch (kindOf(reading)) {
+            case FoldedText::Alone::Key:
+                letterStart = i;
+                break;
+            case FoldedText::Alone::Dagger:
+                heldDagger = true;
+                if (letterStart < 0) {
+                    return false;
+                }
+                if (!daggerAsAlef) {
+                    continue;
+                }
+                start = letterStart;
+                break;
+            case FoldedText::Alone::Skipped:
+            case FoldedText::Alone::SkippedWithSpace:
+                // Standing on no letter, a mark is a letter's beginning.
+                if (letterStart < 0) {
+                    return false;
+                }
+                skipsSpace = kindOf(reading) == FoldedText::Alone::SkippedWithSpace;
+                continue;
+            case FoldedText::Alone::Context:
+                return false;
+        }
+        if (first >= 0 && (matched > 0 ? starts[(count - matched) & ring] : start) >= first) {
+            return true;
+        }
+        starts[count++ & ring] = start;
+        while (matched > 0 && key != keys_[matched]) {
+            matched = static_cast<std::size_t>(keyFallback_[matched - 1]);
+        }
+        if (key == keys_[matched]) {
+            ++matched;
+        }
+        if (matched == length) {
+            const qsizetype hit = starts[(count - length) & ring];
+            if (hit >= from) {
+                // The hit's last letter is whole once a letter or the end follows it: a unit read
+                // in context before then could change it. The first reading must know whether
+                // the rest of the text holds a dagger alef.
+                for (qsizetype k = i + 1; k < s.size(); ++k) {
+                    const std::uint32_t next = unitReading(units[k]);
+                    if (kindOf(next) == FoldedText::Alone::Context) {
+                        return false;
+                    }
+                    if (kindOf(next) == FoldedText::Alone::Key &&
+                        (units[k] != u' ' || kindOf(unitReading(units[k - 1])) !=
+                                                 FoldedText::Alone::SkippedWithSpace)) {
+                        break;
+                    }
+                }
+                heldDagger = heldDagger || s.sliced(i + 1).contains(QChar(kDaggerAlef));
+                first = first < 0 ? hit : std::min(first, hit);
+                return true;
+            }
+            matched = static_cast<std::size_t>(keyFallback_[length - 1]);
+        }
+    }
+    return true;
 }
 
 }  // namespace platform::text

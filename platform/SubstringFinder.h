@@ -9,6 +9,8 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,10 @@ private:
     bool unitSearch(QStringView s, Take&& take) const;
     template <typename Take>
     void keySearch(Take&& take) const;
+    [[nodiscard]] std::uint32_t unitReading(char16_t unit) const;
+    [[nodiscard]] std::optional<qsizetype> firstByUnits(QStringView s, qsizetype from) const;
+    [[nodiscard]] bool readByUnits(QStringView s, qsizetype from, bool daggerAsAlef,
+                                   qsizetype& first, bool& heldDagger) const;
 
     QString what_;
     Compare compare_;
@@ -69,6 +75,12 @@ private:
     bool asciiKeys_ = false;
     // The reading of the text being searched, kept for its buffers.
     mutable FoldedText reading_;
+    // Where the search text skips every mark, madda, hamza and dagger alef, as a typed one does,
+    // most texts read unit by unit, each as FoldedText::readAlone() tells once for the unit: the
+    // readings known so far (0 for none yet), shared by the copies of this finder, and the starts
+    // of the last keys read, a power of two of them, at least one more than the search text's.
+    std::shared_ptr<std::vector<std::uint32_t>> unitReadings_;
+    mutable std::vector<qsizetype> keyStarts_;
 };
 
 }  // namespace platform::text

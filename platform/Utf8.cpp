@@ -72,6 +72,9 @@ __attribute__((target("ssse3,popcnt"))) Decoded decodeWithShuffles(const unsigne
     const __m128i continuationPayload = _mm_set1_epi16(0x3F);
     qsizetype pos = 0;
     qsizetype stored = 0;
+    // 1 when the last eight bytes ended with a lead, whose continuation begins these and was
+    // decoded with it: the step is always eight bytes, so that no load waits on the one before.
+    unsigned carried = 0;
     while (pos + 16 <= available && stored + 8 <= room) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + pos));
         if ((_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, stops)) & 0xFF) != 0) {
@@ -91,11 +94,11 @@ __attribute__((target("ssse3,popcnt"))) Decoded decodeWithShuffles(const unsigne
         const __m128i leadBytes = _mm_cmpeq_epi8(_mm_min_epu8(fromLead, leadSpan), fromLead);
         const auto continuations = static_cast<unsigned>(_mm_movemask_epi8(continuationBytes));
         const auto leads = static_cast<unsigned>(_mm_movemask_epi8(leadBytes));
-        // The eight bytes, and the ninth when the eighth leads: each ASCII, a lead of two bytes
-        // or the continuation right after one.
-        const unsigned span = (leads & 0x80) != 0 ? 0x1FF : 0xFF;
-        if (((beyondAscii ^ (leads | continuations)) & span) != 0 ||
-            ((continuations ^ (leads << 1)) & span) != 0) {
+        // Each of the eight bytes ASCII, a lead of two bytes or the continuation right after one,
+        // the ninth too when the eighth leads.
+        const unsigned expected = (leads << 1) | carried;
+        if (((beyondAscii ^ (leads | continuations)) & 0xFF) != 0 ||
+            ((continuations ^ expected) & 0xFF) != 0 || (expected & ~continuations & 0x100) != 0) {
             break;
         }
         const __m128i next = _mm_unpacklo_epi8(_mm_srli_si128(bytes, 1), zero);
@@ -109,10 +112,11 @@ __attribute__((target("ssse3,popcnt"))) Decoded decodeWithShuffles(const unsigne
             _mm_load_si128(reinterpret_cast<const __m128i*>(kShuffles.masks[keep]));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + stored),
                          _mm_shuffle_epi8(units, shuffle));
-        pos += span == 0xFF ? 8 : 9;
+        pos += 8;
         stored += __builtin_popcount(keep);
+        carried = (leads >> 7) & 1;
     }
-    return {pos, stored};
+    return {pos + carried, stored};
 }
 
 }  // namespace

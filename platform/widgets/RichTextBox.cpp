@@ -3,10 +3,14 @@
 
 #include "ParagraphDirectionLayout.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace platform::widgets {
 
@@ -54,30 +58,28 @@ QString shownText(QStringView text) {
 }
 
 // Taking in a paragraph costs the document a few microseconds, and more the more it holds: a
-// large text goes in by parts, the first at once (more than any screen shows), each of the others
-// (a few milliseconds' work) whenever events next run.
-constexpr qsizetype kFirstPartLength = 32 * 1024;
+// large text goes in by parts, at once only the paragraphs that fill the box, each of the other
+// parts (a few milliseconds' work) whenever events next run.
 constexpr qsizetype kPartLength = 256 * 1024;
 
 bool isBreak(QChar c) {
     return c == u'\r' || c == u'\n';
 }
 
-// Where the part of text from start ends: just before a line break, CR LF kept together. Every
-// paragraph in the document is then whole, and each part is shown as it would be within the
-// whole text.
+// Where the part of text from start ends: just after a line break, CR LF kept together, or at the
+// end. Every paragraph in the document is then whole, each part is shown as it would be within the
+// whole text, and the next part goes into the empty paragraph that ends the document, leaving
+// those laid out as they are.
 qsizetype partEnd(const QString& text, qsizetype start, qsizetype length) {
-    qsizetype end = start + length;
-    if (end >= text.size()) {
-        return text.size();
-    }
+    qsizetype end = std::max(start + length - 1, start);
     while (end < text.size() && !isBreak(text[end])) {
         ++end;
     }
-    if (end < text.size() && text[end] == u'\n' && text[end - 1] == u'\r') {
-        --end;
+    if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() &&
+        text[end + 1] == u'\n') {
+        ++end;
     }
-    return end;
+    return std::min(end + 1, text.size());
 }
 
 }  // namespace
@@ -107,19 +109,46 @@ void RichTextBox::setText(const QString& text) {
     // The document keeps paragraphs, not line-break characters: show CR LF, CR and LF each as one
     // break, while text() still answers with the exact characters.
     filling_.stop();
-    shownUpTo_ = partEnd(text_, 0, kFirstPartLength);
+    shownUpTo_ = partEnd(text_, 0, 1);
     setPlainText(shownText(QStringView(text_).first(shownUpTo_)));
+    fillShownArea();
     continueFilling();
     emit textSet();
 }
 
+// Takes in one paragraph at a time until the box's height is full: the box lays out the
+// paragraphs at the end of what it holds, and these are then the ones it shows. Laying out a line
+// of Arabic script costs tens of microseconds.
+void RichTextBox::fillShownArea() {
+    const QAbstractTextDocumentLayout* const layout = document()->documentLayout();
+    qreal height = 0;
+    QTextBlock block = document()->firstBlock();
+    const int shown = viewport()->height();
+    for (;;) {
+        // The last paragraph is the empty one that the next goes into.
+        for (; block.isValid() && block != document()->lastBlock(); block = block.next()) {
+            height += layout->blockBoundingRect(block).height();
+            if (height > shown) {
+                return;
+            }
+        }
+        if (shownUpTo_ == text_.size()) {
+            return;
+        }
+        append(partEnd(text_, shownUpTo_, 1));
+    }
+}
+
 void RichTextBox::appendNextPart() {
-    const qsizetype end = partEnd(text_, shownUpTo_, kPartLength);
+    append(partEnd(text_, shownUpTo_, kPartLength));
+    continueFilling();
+}
+
+void RichTextBox::append(qsizetype end) {
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(shownText(QStringView(text_).sliced(shownUpTo_, end - shownUpTo_)));
     shownUpTo_ = end;
-    continueFilling();
 }
 
 void RichTextBox::continueFilling() {

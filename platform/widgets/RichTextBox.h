@@ -30,7 +30,9 @@ protected:
 
 private:
     void zoomBy(qreal points);
+    void fillShownArea();
     void appendNextPart();
+    void append(qsizetype end);
     void continueFilling();
 
     QString text_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/RichTextBox.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeySequence>
 #include <QTest>
@@ -40,6 +41,30 @@ private slots:
         box.setText(text);
         QCOMPARE(box.text(), text);
         QCOMPARE(shownParagraphs(box), shown);
+    }
+
+    // A long text shows at once as much as fills the box, and not the whole, which would take as
+    // long to lay out as it is long; the rest follows as events run.
+    void longText_fillsTheBoxAtOnce_restAsEventsRun() {
+        QStringList verses;
+        for (int i = 1; i <= 3000; ++i) {
+            verses << QStringLiteral("002.%1 Those who believe in the unseen")
+                          .arg(i, 3, 10, QChar(u'0'));
+        }
+        RichTextBox box;
+        box.resize(300, 200);
+        box.show();
+        box.setText(verses.join(u"\r\n"));
+        const QStringList first = shownParagraphs(box);
+        QVERIFY(first.size() < 100);
+        QCOMPARE(first.last(), QString());  // where the next paragraph goes
+        QCOMPARE(first.first(first.size() - 1), verses.first(first.size() - 1));
+        qreal height = 0;
+        for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next()) {
+            height += box.document()->documentLayout()->blockBoundingRect(b).height();
+        }
+        QVERIFY(height > box.viewport()->height());
+        QTRY_COMPARE(shownParagraphs(box), verses);
     }
 
     void longParagraph_shownInPiecesAtSpaces() {
