@@ -212,7 +212,7 @@ void FoldedText::read(QStringView text, const Rules& rules) {
             letterOnLatin_ = (units->traits & kLatin) != 0;
         } else {
             for (qsizetype k = 0; k < length; ++k) {
-                add(units[k], start, rules);
+                add(units[k], start, i, rules);
             }
         }
         skipsSpace_ = isSignWithSpace(point) && !rules.keepsMarks;
@@ -220,7 +220,7 @@ void FoldedText::read(QStringView text, const Rules& rules) {
     closeLetter(size, rules);
 }
 
-void FoldedText::add(const Unit& unit, qsizetype start, const Rules& rules) {
+void FoldedText::add(const Unit& unit, qsizetype start, qsizetype end, const Rules& rules) {
     // A mark skipped on the letter at hand only widens its stretch, which ends where the next
     // letter begins: nearly every letter of the Arabic text carries one or two.
     if (!rules.keepsMarks && (unit.traits & kMark) != 0 && !letter_.empty()) {
@@ -229,7 +229,9 @@ void FoldedText::add(const Unit& unit, qsizetype start, const Rules& rules) {
     }
     // A kept mark that is a starter (tatweel, the signs) stands as a letter of its own.
     if ((unit.traits & kBeginsLetter) != 0 || (rules.keepsMarks && unit.combiningClass == 0)) {
-        closeLetter(start, rules);
+        // A character that folds into two letters ("ᾏ" into "ἇι") gives the first the whole
+        // character for its stretch, which would otherwise be empty.
+        closeLetter(!letter_.empty() && letterStart_ == start ? end : start, rules);
         letterStart_ = start;
         letterOnLatin_ = (unit.traits & kLatin) != 0;
     } else if (letter_.empty()) {
@@ -314,8 +316,7 @@ void FoldedText::closeLetter(qsizetype end, const Rules& rules) {
 
 FoldedText::AloneReading FoldedText::readAlone(char16_t unit, const Rules& rules) {
     const char32_t point = unit;
-    if (QChar::isSurrogate(point) || rules.keepsMarks || rules.keepsAllHamzas ||
-        !rules.hamzasKept.empty() || rules.dagger != Dagger::Dropped) {
+    if (QChar::isSurrogate(point) || !readsAlone(rules)) {
         return {Alone::Context, 0};
     }
     if (point == kDaggerAlef) {
@@ -338,6 +339,11 @@ FoldedText::AloneReading FoldedText::readAlone(char16_t unit, const Rules& rules
         return {Alone::Key, alone.keys_.front()};
     }
     return {Alone::Context, 0};
+}
+
+bool FoldedText::readsAlone(const Rules& rules) {
+    return !rules.keepsMarks && !rules.keepsAllHamzas && rules.hamzasKept.empty() &&
+           rules.dagger == Dagger::Dropped;
 }
 
 FoldedText::Rules FoldedText::rulesForSearched() const {

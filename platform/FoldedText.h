@@ -62,6 +62,8 @@ public:
         std::uint32_t key;
     };
     [[nodiscard]] static AloneReading readAlone(char16_t unit, const Rules& rules);
+    // Whether units read alone under rules: Context for every unit otherwise.
+    [[nodiscard]] static bool readsAlone(const Rules& rules);
 
     // One code point of a text decomposed and folded, with what it is to the reading.
     struct Unit {
@@ -71,7 +73,8 @@ public:
     };
 
 private:
-    void add(const Unit& unit, qsizetype start, const Rules& rules);
+    // A unit of the character that takes the text from start to end.
+    void add(const Unit& unit, qsizetype start, qsizetype end, const Rules& rules);
     void closeLetter(qsizetype end, const Rules& rules);
 
     std::vector<std::uint32_t> keys_;

@@ -17,6 +17,8 @@ constexpr qsizetype kLanes = 8;
 using Lanes = std::uint16_t __attribute__((vector_size(2 * kLanes)));
 using Mask = std::int16_t __attribute__((vector_size(2 * kLanes)));
 
+constexpr std::uint32_t kAlef = U'\u0627';
+
 constexpr char16_t asciiFolded(char16_t unit) {
     return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
 }
@@ -208,9 +210,9 @@ SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent ex
         if (asciiKeys_) {
             units_.assign(keys_.cbegin(), keys_.cend());
         } else if (!keys_.empty() && extent_ == Extent::Anywhere &&
-                   FoldedText::readAlone(u'a', rules_).kind != FoldedText::Alone::Context) {
-            unitReadings_ = std::make_shared<std::vector<std::uint32_t>>(0x10000, 0);
-            keyStarts_.resize(std::bit_ceil(keys_.size() + 1));
+                   FoldedText::readsAlone(rules_)) {
+            byUnits_.emplace(rules_);
+            keysHoldAlef_ = std::find(keys_.cbegin(), keys_.cend(), kAlef) != keys_.cend();
         }
     }
     unitFallback_ = fallbacks(units_);
@@ -221,7 +223,7 @@ qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
     if (what_.isEmpty()) {
         return from <= s.size() ? start : 0;
     }
-    if (unitReadings_ && !isAscii(s)) {
+    if (byUnits_ && !isAscii(s)) {
         if (const std::optional<qsizetype> first = firstByUnits(s, from)) {
             return *first + 1;
         }
@@ -366,124 +368,92 @@ namespace platform::text {
 
 namespace {
 
-// A unit's reading in the table: its kind above, its key below; 0 for a unit not yet read.
-constexpr int kKindShift = 29;
-constexpr std::uint32_t kKeyMask = (1U << kKindShift) - 1;
-constexpr char16_t kDaggerAlef = u'\u0670';
-
-std::uint32_t stored(FoldedText::AloneReading reading) {
-    return (static_cast<std::uint32_t>(reading.kind) + 1) << kKindShift | reading.key;
+// The first place at from or after it where a hit of pattern may begin in keys, judged by the
+// pattern's first and last keys, eight places at a time; size when there is none.
+std::size_t nextKeyPlace(const std::uint32_t* keys, std::size_t size, std::size_t from,
+                         const std::vector<std::uint32_t>& pattern) {
+    using KeyLanes = std::uint32_t __attribute__((vector_size(16)));
+    constexpr std::size_t kKeyLanes = 4;
+    const auto load = [keys](std::size_t at) {
+        KeyLanes lanes;
+        std::memcpy(&lanes, keys + at, sizeof lanes);
+        return lanes;
+    };
+    const std::size_t last = pattern.size() - 1;
+    std::size_t at = from;
+    for (; at + 2 * kKeyLanes + last <= size; at += 2 * kKeyLanes) {
+        const auto low = (load(at) == pattern.front()) & (load(at + last) == pattern.back());
+        const auto high = (load(at + kKeyLanes) == pattern.front()) &
+                          (load(at + kKeyLanes + last) == pattern.back());
+        std::uint64_t halves[4];
+        std::memcpy(halves, &low, sizeof low);
+        std::memcpy(halves + 2, &high, sizeof high);
+        if ((halves[0] | halves[1] | halves[2] | halves[3]) != 0) {
+            break;
+        }
+    }
+    for (; at + last < size; ++at) {
+        if (keys[at] == pattern.front() && keys[at + last] == pattern.back()) {
+            return at;
+        }
+    }
+    return size;
 }
 
-FoldedText::Alone kindOf(std::uint32_t entry) {
-    return static_cast<FoldedText::Alone>((entry >> kKindShift) - 1);
+// The first hit of pattern in keys that starts at from or after it, -1 for none, searched as
+// unitSearch() searches; one that can find none starting before limit (when limit is not -1)
+// gives up.
+qsizetype firstHit(const std::vector<std::uint32_t>& pattern,
+                   const std::vector<qsizetype>& fallback, const UnitKeyReader& reading,
+                   qsizetype from, qsizetype limit) {
+    const std::uint32_t* const keys = reading.keys();
+    const qsizetype* const starts = reading.starts();
+    const std::size_t length = pattern.size();
+    const std::size_t size = reading.count();
+    std::size_t matched = 0;
+    for (std::size_t at = 0; at < size;) {
+        if (matched == 0) {
+            at = nextKeyPlace(keys, size, at, pattern);
+            if (at + length > size) {
+                return -1;
+            }
+        }
+        if (limit >= 0 && starts[at - matched] >= limit) {
+            return -1;
+        }
+        const std::uint32_t key = keys[at++];
+        while (matched > 0 && key != pattern[matched]) {
+            matched = static_cast<std::size_t>(fallback[matched - 1]);
+        }
+        if (key == pattern[matched]) {
+            ++matched;
+        }
+        if (matched == length) {
+            if (const qsizetype hit = starts[at - length]; hit >= from) {
+                return hit;
+            }
+            matched = static_cast<std::size_t>(fallback[length - 1]);
+        }
+    }
+    return -1;
 }
 
 }  // namespace
 
-std::uint32_t SubstringFinder::unitReading(char16_t unit) const {
-    std::uint32_t& reading = (*unitReadings_)[unit];
-    if (reading == 0) {
-        reading = stored(FoldedText::readAlone(unit, rules_));
-    }
-    return reading;
-}
-
-// The first hit at from or after it, -1 for none, in both readings of the dagger alef as the loose
+// The first hit at from or after it, -1 for none, in both readings of the dagger alef as the full
 // reading takes them; none when s holds a unit whose reading hangs on what stands around it.
 std::optional<qsizetype> SubstringFinder::firstByUnits(QStringView s, qsizetype from) const {
-    qsizetype first = -1;
-    bool heldDagger = false;
-    if (!readByUnits(s, from, false, first, heldDagger) ||
-        (heldDagger && !readByUnits(s, from, true, first, heldDagger))) {
+    if (!byUnits_->read(s)) {
         return std::nullopt;
     }
-    return first;
-}
-
-// One reading, searched as keySearch() searches; a first hit already found ends it as soon as no
-// hit can start before that one.
-bool SubstringFinder::readByUnits(QStringView s, qsizetype from, bool daggerAsAlef,
-                                  qsizetype& first, bool& heldDagger) const {
-    qsizetype* const starts = keyStarts_.data();
-    const std::size_t ring = keyStarts_.size() - 1;
-    const std::size_t length = keys_.size();
-    const char16_t* const units = s.utf16();
-    std::size_t count = 0;  // the keys read
-    std::size_t matched = 0;
-    qsizetype letterStart = -1;  // where the letter of the last key begins
-    bool skipsSpace = false;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const char16_t unit = units[i];
-        if (skipsSpace) {
-            skipsSpace = false;
-            if (unit == u' ') {
-                continue;
-            }
-        }
-        const std::uint32_t reading = unitReading(unit);
-        const std::uint32_t key = reading & kKeyMask;
-        qsizetype start = i;
-        switch (kindOf(reading)) {
-            case FoldedText::Alone::Key:
-                letterStart = i;
-                break;
-            case FoldedText::Alone::Dagger:
-                heldDagger = true;
-                if (letterStart < 0) {
-                    return false;
-                }
-                if (!daggerAsAlef) {
-                    continue;
-                }
-                start = letterStart;
-                break;
-            case FoldedText::Alone::Skipped:
-            case FoldedText::Alone::SkippedWithSpace:
-                // Standing on no letter, a mark is a letter's beginning.
-                if (letterStart < 0) {
-                    return false;
-                }
-                skipsSpace = kindOf(reading) == FoldedText::Alone::SkippedWithSpace;
-                continue;
-            case FoldedText::Alone::Context:
-                return false;
-        }
-        if (first >= 0 && (matched > 0 ? starts[(count - matched) & ring] : start) >= first) {
-            return true;
-        }
-        starts[count++ & ring] = start;
-        while (matched > 0 && key != keys_[matched]) {
-            matched = static_cast<std::size_t>(keyFallback_[matched - 1]);
-        }
-        if (key == keys_[matched]) {
-            ++matched;
-        }
-        if (matched == length) {
-            const qsizetype hit = starts[(count - length) & ring];
-            if (hit >= from) {
-                // The hit's last letter is whole once a letter or the end follows it: a unit read
-                // in context before then could change it. The first reading must know whether
-                // the rest of the text holds a dagger alef.
-                for (qsizetype k = i + 1; k < s.size(); ++k) {
-                    const std::uint32_t next = unitReading(units[k]);
-                    if (kindOf(next) == FoldedText::Alone::Context) {
-                        return false;
-                    }
-                    if (kindOf(next) == FoldedText::Alone::Key &&
-                        (units[k] != u' ' || kindOf(unitReading(units[k - 1])) !=
-                                                 FoldedText::Alone::SkippedWithSpace)) {
-                        break;
-                    }
-                }
-                heldDagger = heldDagger || s.sliced(i + 1).contains(QChar(kDaggerAlef));
-                first = first < 0 ? hit : std::min(first, hit);
-                return true;
-            }
-            matched = static_cast<std::size_t>(keyFallback_[length - 1]);
-        }
+    const qsizetype first = firstHit(keys_, keyFallback_, *byUnits_, from, -1);
+    // Only a search text with an alef can find more where the daggers read as alefs.
+    if (!keysHoldAlef_ || !byUnits_->heldDagger()) {
+        return first;
     }
-    return true;
+    byUnits_->readDaggersAsAlef();
+    const qsizetype second = firstHit(keys_, keyFallback_, *byUnits_, from, first);
+    return second >= 0 ? second : first;
 }
 
 }  // namespace platform::text

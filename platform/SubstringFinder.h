@@ -3,13 +3,13 @@
 
 #include "FoldedText.h"
 #include "Text.h"
+#include "UnitKeyReader.h"
 
 #include <QList>
 #include <QString>
 #include <QStringView>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,10 +56,7 @@ private:
     bool unitSearch(QStringView s, Take&& take) const;
     template <typename Take>
     void keySearch(Take&& take) const;
-    [[nodiscard]] std::uint32_t unitReading(char16_t unit) const;
     [[nodiscard]] std::optional<qsizetype> firstByUnits(QStringView s, qsizetype from) const;
-    [[nodiscard]] bool readByUnits(QStringView s, qsizetype from, bool daggerAsAlef,
-                                   qsizetype& first, bool& heldDagger) const;
 
     QString what_;
     Compare compare_;
@@ -75,12 +72,9 @@ private:
     bool asciiKeys_ = false;
     // The reading of the text being searched, kept for its buffers.
     mutable FoldedText reading_;
-    // Where the search text skips every mark, madda, hamza and dagger alef, as a typed one does,
-    // most texts read unit by unit, each as FoldedText::readAlone() tells once for the unit: the
-    // readings known so far (0 for none yet), shared by the copies of this finder, and the starts
-    // of the last keys read, a power of two of them, at least one more than the search text's.
-    std::shared_ptr<std::vector<std::uint32_t>> unitReadings_;
-    mutable std::vector<qsizetype> keyStarts_;
+    // The reading unit by unit, where the search text allows it.
+    mutable std::optional<UnitKeyReader> byUnits_;
+    bool keysHoldAlef_ = false;
 };
 
 }  // namespace platform::text

@@ -160,6 +160,9 @@ private slots:
             << u"aAa"_qs << u"aa"_qs << false << QList<qsizetype>{0, 2, 1, 2};
         QTest::newRow("overlapping, loose")
             << u"a\u0301a\u0301a"_qs << u"aa"_qs << false << QList<qsizetype>{0, 4, 2, 3};
+        // U+1F8F folds into two letters, U+1F07 and iota: the first takes the whole character.
+        QTest::newRow("the first of two letters one character folds into")
+            << u"a\u1F8F\u00F3"_qs << u"\u1F07"_qs << false << QList<qsizetype>{1, 1};
         QTest::newRow("binary: as long as the search text")
             << u"e\u0301e"_qs << u"e"_qs << true << QList<qsizetype>{0, 1, 2, 1};
     }
