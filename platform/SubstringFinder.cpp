@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SubstringFinder.h"
 
+#include "VectorState.h"
+
 #include <QChar>
 
 #include <algorithm>
@@ -219,6 +221,7 @@ SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent ex
 }
 
 qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
+    cleanUpperVectorHalves();
     const qsizetype from = start - 1;
     if (what_.isEmpty()) {
         return from <= s.size() ? start : 0;
@@ -241,6 +244,7 @@ qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
 }
 
 QList<SubstringFinder::Hit> SubstringFinder::hits(QStringView s) const {
+    cleanUpperVectorHalves();
     QList<Hit> found;
     if (what_.isEmpty()) {
         return found;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Utf8.h"
 
+#include "VectorState.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
@@ -125,7 +127,11 @@ Decoded decodeShortForms(const unsigned char* in, qsizetype available, char16_t*
                          qsizetype room, unsigned char stop) {
     static const bool hasShuffles =
         __builtin_cpu_supports("ssse3") != 0 && __builtin_cpu_supports("popcnt") != 0;
-    return hasShuffles ? decodeWithShuffles(in, available, out, room, stop) : Decoded{0, 0};
+    if (!hasShuffles) {
+        return {0, 0};
+    }
+    cleanUpperVectorHalves();
+    return decodeWithShuffles(in, available, out, room, stop);
 }
 
 #else
