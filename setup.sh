@@ -31,7 +31,7 @@ esac
 # What building and running the program needs; the tests need the rest as well.
 # The fonts draw every script of the shipped texts (see the README).
 packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core
-          fonts-hosny-amiri fonts-lohit-beng-bengali fonts-wqy-microhei)
+          fonts-noto-core fonts-hosny-amiri fonts-lohit-beng-bengali fonts-wqy-microhei)
 if [ "$mode" = test ]; then
     packages+=(libbenchmark-dev libgif-dev clang libclang-rt-14-dev desktop-file-utils appstream
                lintian xvfb xdotool dbus at-spi2-core python3-pyatspi qt6-base-private-dev)

@@ -46,9 +46,11 @@ QFont arial(double points, bool bold) {
 
 QFont resultsFont(double points) {
     QFont font = arial(points);
-    // A list of families takes no substitutes, so Arial's stand in it by name.
+    // A list of families takes no substitutes, so Arial's stand in it by name. The Arabic script
+    // in Noto Naskh Arabic where it is installed: HarfBuzz shapes it in a third of Amiri's time.
     font.setFamilies(QStringList{QStringLiteral("Arial")} + kArialLookAlikes +
-                     QStringList{QStringLiteral("Amiri"), QStringLiteral("Lohit Bengali"),
+                     QStringList{QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Amiri"),
+                                 QStringLiteral("Lohit Bengali"),
                                  QStringLiteral("WenQuanYi Micro Hei")});
     return font;
 }

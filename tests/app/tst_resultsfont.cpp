@@ -43,8 +43,9 @@ private slots:
             << u"\u041c\u0438\u043b\u043e\u0441\u0442\u0438\u0432\u044b\u0439"_qs << arial;
         QTest::newRow("Arabic with Quranic marks")
             << u"\u0628\u0650\u0633\u06e1\u0645\u0650 \u0671\u0644\u0644\u0651\u064e\u0647\u0650 \u0645\u064e\u0670\u06e5\u06dd"_qs
-            << QStringList{u"Amiri"_qs};
-        QTest::newRow("Urdu") << u"\u0679\u06a9\u06d2 \u06ba\u06c1"_qs << QStringList{u"Amiri"_qs};
+            << QStringList{u"Noto Naskh Arabic"_qs};
+        QTest::newRow("Urdu") << u"\u0679\u06a9\u06d2 \u06ba\u06c1"_qs
+                              << QStringList{u"Noto Naskh Arabic"_qs};
         QTest::newRow("Bengali")
             << u"\u09aa\u09b0\u09ae \u0995\u09b0\u09c1\u09a3\u09be\u09ae\u09df"_qs
             << QStringList{u"Lohit Bengali"_qs};
