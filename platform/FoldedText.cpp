@@ -14,7 +14,6 @@ namespace {
 constexpr int kFlagShift = 21;
 constexpr std::uint32_t kPointMask = (1U << kFlagShift) - 1;
 
-constexpr char32_t kAlef = U'\u0627';
 constexpr char32_t kDaggerAlef = U'\u0670';
 constexpr std::size_t kFewUnits = 8;
 
@@ -150,7 +149,7 @@ char32_t composed(char32_t base, char32_t combining) {
 char32_t letterForm(char32_t point, const FoldedText::Rules& rules) {
     switch (point) {
         case U'\u0671':
-            return rules.keepsWasla ? point : kAlef;
+            return rules.keepsWasla ? point : FoldedText::kAlef;
         case U'\u0649':
             return rules.keepsMaksura ? point : U'\u064A';
         case U'\u0629':

@@ -51,6 +51,9 @@ public:
     // their dagger alefs are dropped (the other reading reads them as alef).
     [[nodiscard]] Rules rulesForSearched() const;
 
+    // The alef that an alef wasla and a dagger alef read as, where they do.
+    static constexpr char32_t kAlef = U'\u0627';
+
     // How one UTF-16 unit of a searched text reads whatever stands around it, under rules that
     // skip the marks and drop every madda and hamza and the dagger alef: as one letter's key
     // (which closes the letter before), skipped as standing on the letter before (the marks, and

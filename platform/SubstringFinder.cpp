@@ -19,8 +19,6 @@ constexpr qsizetype kLanes = 8;
 using Lanes = std::uint16_t __attribute__((vector_size(2 * kLanes)));
 using Mask = std::int16_t __attribute__((vector_size(2 * kLanes)));
 
-constexpr std::uint32_t kAlef = U'\u0627';
-
 constexpr char16_t asciiFolded(char16_t unit) {
     return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
 }
@@ -98,6 +96,69 @@ qsizetype nextPlace(const char16_t* units, qsizetype size, qsizetype from,
         }
     }
     return size;
+}
+
+// The first place at from or after it where a hit of pattern may begin in keys, judged by the
+// pattern's first and last keys, eight places at a time; size when there is none.
+std::size_t nextKeyPlace(const std::uint32_t* keys, std::size_t size, std::size_t from,
+                         const std::vector<std::uint32_t>& pattern) {
+    using KeyLanes = std::uint32_t __attribute__((vector_size(16)));
+    constexpr std::size_t kKeyLanes = 4;
+    const auto load = [keys](std::size_t at) {
+        KeyLanes lanes;
+        std::memcpy(&lanes, keys + at, sizeof lanes);
+        return lanes;
+    };
+    const std::size_t last = pattern.size() - 1;
+    std::size_t at = from;
+    for (; at + 2 * kKeyLanes + last <= size; at += 2 * kKeyLanes) {
+        const auto low = (load(at) == pattern.front()) & (load(at + last) == pattern.back());
+        const auto high = (load(at + kKeyLanes) == pattern.front()) &
+                          (load(at + kKeyLanes + last) == pattern.back());
+        std::uint64_t halves[4];
+        std::memcpy(halves, &low, sizeof low);
+        std::memcpy(halves + 2, &high, sizeof high);
+        if ((halves[0] | halves[1] | halves[2] | halves[3]) != 0) {
+            break;
+        }
+    }
+    for (; at + last < size; ++at) {
+        if (keys[at] == pattern.front() && keys[at + last] == pattern.back()) {
+            return at;
+        }
+    }
+    return size;
+}
+
+// Hands take the place of the last key of each occurrence of pattern in keys[0, size), until it
+// answers false. Skips to where a hit may begin whenever no partial match is open; a mismatch falls
+// back on the longest partial match still open, so no key is read twice.
+template <typename Take>
+void searchKeys(const std::vector<std::uint32_t>& pattern, const std::vector<qsizetype>& fallback,
+                const std::uint32_t* keys, std::size_t size, Take&& take) {
+    const std::size_t length = pattern.size();
+    std::size_t matched = 0;
+    for (std::size_t at = 0; at < size;) {
+        if (matched == 0) {
+            at = nextKeyPlace(keys, size, at, pattern);
+            if (at + length > size) {
+                return;
+            }
+        }
+        const std::uint32_t key = keys[at++];
+        while (matched > 0 && key != pattern[matched]) {
+            matched = static_cast<std::size_t>(fallback[matched - 1]);
+        }
+        if (key == pattern[matched]) {
+            ++matched;
+        }
+        if (matched == length) {
+            if (!take(at - 1)) {
+                return;
+            }
+            matched = static_cast<std::size_t>(fallback[length - 1]);
+        }
+    }
 }
 
 // For each length of a partial match, the longest proper prefix of pattern that is also a suffix
@@ -214,7 +275,8 @@ SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent ex
         } else if (!keys_.empty() && extent_ == Extent::Anywhere &&
                    FoldedText::readsAlone(rules_)) {
             byUnits_.emplace(rules_);
-            keysHoldAlef_ = std::find(keys_.cbegin(), keys_.cend(), kAlef) != keys_.cend();
+            keysHoldAlef_ =
+                std::find(keys_.cbegin(), keys_.cend(), FoldedText::kAlef) != keys_.cend();
         }
     }
     unitFallback_ = fallbacks(units_);
@@ -346,103 +408,11 @@ bool SubstringFinder::unitSearch(QStringView s, Take&& take) const {
 template <typename Take>
 void SubstringFinder::keySearch(Take&& take) const {
     const std::vector<std::uint32_t>& keys = reading_.keys();
-    const auto length = static_cast<std::size_t>(keys_.size());
-    std::size_t matched = 0;
-    for (std::size_t at = 0; at < keys.size(); ++at) {
-        const std::uint32_t key = keys[at];
-        while (matched > 0 && key != keys_[matched]) {
-            matched = static_cast<std::size_t>(keyFallback_[matched - 1]);
-        }
-        if (key == keys_[matched]) {
-            ++matched;
-        }
-        if (matched == length) {
-            const qsizetype start = reading_.starts()[at + 1 - length];
-            if (!take(Hit{start, reading_.ends()[at] - start})) {
-                return;
-            }
-            matched = static_cast<std::size_t>(keyFallback_[length - 1]);
-        }
-    }
+    searchKeys(keys_, keyFallback_, keys.data(), keys.size(), [&](std::size_t last) {
+        const qsizetype start = reading_.starts()[last + 1 - keys_.size()];
+        return take(Hit{start, reading_.ends()[last] - start});
+    });
 }
-
-}  // namespace platform::text
-
-namespace platform::text {
-
-namespace {
-
-// The first place at from or after it where a hit of pattern may begin in keys, judged by the
-// pattern's first and last keys, eight places at a time; size when there is none.
-std::size_t nextKeyPlace(const std::uint32_t* keys, std::size_t size, std::size_t from,
-                         const std::vector<std::uint32_t>& pattern) {
-    using KeyLanes = std::uint32_t __attribute__((vector_size(16)));
-    constexpr std::size_t kKeyLanes = 4;
-    const auto load = [keys](std::size_t at) {
-        KeyLanes lanes;
-        std::memcpy(&lanes, keys + at, sizeof lanes);
-        return lanes;
-    };
-    const std::size_t last = pattern.size() - 1;
-    std::size_t at = from;
-    for (; at + 2 * kKeyLanes + last <= size; at += 2 * kKeyLanes) {
-        const auto low = (load(at) == pattern.front()) & (load(at + last) == pattern.back());
-        const auto high = (load(at + kKeyLanes) == pattern.front()) &
-                          (load(at + kKeyLanes + last) == pattern.back());
-        std::uint64_t halves[4];
-        std::memcpy(halves, &low, sizeof low);
-        std::memcpy(halves + 2, &high, sizeof high);
-        if ((halves[0] | halves[1] | halves[2] | halves[3]) != 0) {
-            break;
-        }
-    }
-    for (; at + last < size; ++at) {
-        if (keys[at] == pattern.front() && keys[at + last] == pattern.back()) {
-            return at;
-        }
-    }
-    return size;
-}
-
-// The first hit of pattern in keys that starts at from or after it, -1 for none, searched as
-// unitSearch() searches; one that can find none starting before limit (when limit is not -1)
-// gives up.
-qsizetype firstHit(const std::vector<std::uint32_t>& pattern,
-                   const std::vector<qsizetype>& fallback, const UnitKeyReader& reading,
-                   qsizetype from, qsizetype limit) {
-    const std::uint32_t* const keys = reading.keys();
-    const qsizetype* const starts = reading.starts();
-    const std::size_t length = pattern.size();
-    const std::size_t size = reading.count();
-    std::size_t matched = 0;
-    for (std::size_t at = 0; at < size;) {
-        if (matched == 0) {
-            at = nextKeyPlace(keys, size, at, pattern);
-            if (at + length > size) {
-                return -1;
-            }
-        }
-        if (limit >= 0 && starts[at - matched] >= limit) {
-            return -1;
-        }
-        const std::uint32_t key = keys[at++];
-        while (matched > 0 && key != pattern[matched]) {
-            matched = static_cast<std::size_t>(fallback[matched - 1]);
-        }
-        if (key == pattern[matched]) {
-            ++matched;
-        }
-        if (matched == length) {
-            if (const qsizetype hit = starts[at - length]; hit >= from) {
-                return hit;
-            }
-            matched = static_cast<std::size_t>(fallback[length - 1]);
-        }
-    }
-    return -1;
-}
-
-}  // namespace
 
 // The first hit at from or after it, -1 for none, in both readings of the dagger alef as the full
 // reading takes them; none when s holds a unit whose reading hangs on what stands around it.
@@ -450,14 +420,30 @@ std::optional<qsizetype> SubstringFinder::firstByUnits(QStringView s, qsizetype 
     if (!byUnits_->read(s)) {
         return std::nullopt;
     }
-    const qsizetype first = firstHit(keys_, keyFallback_, *byUnits_, from, -1);
+    const auto firstHit = [&](std::size_t size) {
+        qsizetype first = -1;
+        searchKeys(keys_, keyFallback_, byUnits_->keys(), size, [&](std::size_t last) {
+            first = byUnits_->starts()[last + 1 - keys_.size()];
+            return first < from;
+        });
+        return first >= from ? first : -1;
+    };
+    const qsizetype first = firstHit(byUnits_->count());
     // Only a search text with an alef can find more where the daggers read as alefs.
     if (!keysHoldAlef_ || !byUnits_->heldDagger()) {
         return first;
     }
     byUnits_->readDaggersAsAlef();
-    const qsizetype second = firstHit(keys_, keyFallback_, *byUnits_, from, first);
-    return second >= 0 ? second : first;
+    // A hit that starts before the first reading's ends among the keys that start before it and
+    // the few after them.
+    const qsizetype* const starts = byUnits_->starts();
+    const std::size_t size = byUnits_->count();
+    const auto before =
+        first < 0
+            ? size
+            : static_cast<std::size_t>(std::lower_bound(starts, starts + size, first) - starts);
+    const qsizetype second = firstHit(std::min(size, before + keys_.size() - 1));
+    return second >= 0 && (first < 0 || second < first) ? second : first;
 }
 
 }  // namespace platform::text

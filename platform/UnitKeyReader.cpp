@@ -11,7 +11,6 @@ constexpr int kKindShift = 29;
 constexpr std::uint32_t kKeyMask = (1U << kKindShift) - 1;
 constexpr std::uint32_t kKey = static_cast<std::uint32_t>(FoldedText::Alone::Key) + 1;
 constexpr std::uint32_t kSkipped = static_cast<std::uint32_t>(FoldedText::Alone::Skipped) + 1;
-constexpr std::uint32_t kAlef = U'\u0627';
 
 std::uint32_t stored(FoldedText::AloneReading reading) {
     return (static_cast<std::uint32_t>(reading.kind) + 1) << kKindShift | reading.key;
@@ -100,7 +99,7 @@ void UnitKeyReader::readDaggersAsAlef() {
     // A dagger alef stands on the letter of the key before it, whose stretch it shares.
     for (const std::size_t before : daggers_) {
         copy(before);
-        keys_[to] = kAlef;
+        keys_[to] = FoldedText::kAlef;
         starts_[to] = droppedStarts_[before - 1];
         ++to;
     }
