@@ -5,14 +5,14 @@
 #include "data/Database.h"
 #include "data/DatabaseMessages.h"
 #include "data/Module1.h"
-#include "platform/Hooks.h"
-#include "platform/Text.h"
-#include "platform/widgets/Line.h"
+#include "hooks/Hooks.h"
+#include "text/Text.h"
 #include "ui/Commands.h"
 #include "ui/FocusMark.h"
 #include "ui/LabelButton.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
+#include "widgets/Line.h"
 
 #include <QIcon>
 #include <QImageReader>
@@ -24,8 +24,8 @@ namespace app {
 
 namespace {
 
-using platform::Icon;
-using platform::text::kCrLf;
+using hooks::Icon;
+using text::kCrLf;
 using namespace ui::look;
 
 using enum Form3::CommandIndex;
@@ -73,7 +73,7 @@ QString caption() {
 
 // A horizontal or vertical line from one point to another, given in twips.
 void addLine(QWidget* parent, const QColor& color, int x1, int y1, int x2, int y2) {
-    auto* line = new platform::widgets::Line(color, parent);
+    auto* line = new widgets::Line(color, parent);
     const QPoint from(ui::twipsToPixelsX(x1), ui::twipsToPixelsY(y1));
     const QPoint to(ui::twipsToPixelsX(x2), ui::twipsToPixelsY(y2));
     line->setGeometry(QRect(from, to).normalized() | QRect(from, QSize(1, 1)));
@@ -93,7 +93,7 @@ QLabel* addPicture(QWidget* parent, const QString& resource, int left, int top) 
 
 Form3::Form3(std::function<void()> showSearchScreen, std::function<void()> showReaderScreen,
              std::function<void()> quitProgram, QWidget* parent)
-    : platform::widgets::Screen(quitProgram, parent),
+    : widgets::Screen(quitProgram, parent),
       showSearchScreen_(std::move(showSearchScreen)),
       showReaderScreen_(std::move(showReaderScreen)),
       quitProgram_(std::move(quitProgram)) {
@@ -211,7 +211,7 @@ Form3::Start Form3::load(const data::Database& database, const Startup& startup)
 }
 
 Form3::Start Form3::refuse(Start why, const QString& message) {
-    platform::hooks().messageBox(message, Icon::Critical, QStringLiteral("Error !"));
+    hooks::current().messageBox(message, Icon::Critical, QStringLiteral("Error !"));
     return why;
 }
 
@@ -275,7 +275,7 @@ void Form3::CommandButton_Click(int index) {
 }
 
 void Form3::showAbout() {
-    platform::hooks().messageBox(
+    hooks::current().messageBox(
         u"Search and View any Surat or Ayat in the Holy Quran. " + kCrLf + u"Developed by : " +
             credits::kDeveloperName + kCrLf + u"Date Completed : Nov 04, 2007" + kCrLf +
             u"Company Name : " + credits::kCompanyName + kCrLf + u"Company Web : " +

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/widgets/Screen.h"
+#include "widgets/Screen.h"
 
 #include <functional>
 
@@ -16,7 +16,7 @@ namespace app {
 
 // The main menu and start-up screen: four commands, a box describing the command under the
 // pointer, two pictures and the makers' footer.
-class Form3 : public platform::widgets::Screen {
+class Form3 : public widgets::Screen {
     Q_OBJECT
 
 public:

@@ -3,12 +3,13 @@
 
 #include "Form3.h"
 #include "MakerCredits.h"
+#include "hooks/Hooks.h"
 #include "platform/ErrorLine.h"
 #include "platform/ExecutableFolder.h"
-#include "platform/Hooks.h"
-#include "platform/Text.h"
 #include "reader/screen/Form2.h"
 #include "search/screen/Form1.h"
+#include "text/Text.h"
+#include "ui/accessibility/AccessibleFactory.h"
 
 namespace app {
 
@@ -18,19 +19,21 @@ constexpr int kRefused = 1;
 
 }  // namespace
 
-Program::Program(platform::Hooks& hooks, std::optional<data::Database> database)
-    : previousHooks_(platform::setHooks(&hooks)), database_(std::move(database)) {}
+Program::Program(hooks::Hooks& hooks, std::optional<data::Database> database)
+    : previousHooks_(hooks::install(&hooks)), database_(std::move(database)) {}
 
 Program::~Program() {
     unloadScreens();
-    platform::setHooks(previousHooks_);
+    hooks::install(previousHooks_);
 }
 
 void Program::start() {
     // Without its own folder the program knows no database: a missing one, told in one line.
     if (!database_) {
-        platform::endProgram(kRefused, platform::errorLine(platform::executableFolderUnknown()));
+        hooks::endProgram(kRefused, platform::errorLine(platform::executableFolderUnknown()));
     }
+    // Before any screen exists, so that assistive technology never sees one through Qt's view.
+    ui::accessibility::installAccessibleFactory();
     form3_ = std::make_unique<Form3>([this] { form1_->showScreen(); },
                                      [this] { form2_->showScreen(); }, [this] { QuitProgram(); });
     const Form3::Start start = form3_->load(
@@ -39,8 +42,8 @@ void Program::start() {
                         // test: a program that finds no database writes nothing.
                         .anotherCopyRunning =
                             [this] {
-                                return instanceLock_.heldByAnother(
-                                    platform::hooks().privateFolder(), database_->path());
+                                return instanceLock_.heldByAnother(hooks::current().privateFolder(),
+                                                                   database_->path());
                             },
                         .loadOtherScreens = [this] { loadOtherScreens(); },
                     });
@@ -48,18 +51,18 @@ void Program::start() {
         form3_.reset();
         // The box is gone once dismissed; a launcher or a script learns from the status and the
         // line what went wrong and where the database was looked for.
-        platform::endProgram(kRefused,
-                             platform::errorLine(start == Form3::Start::DatabaseMissing
-                                                     ? database_->missing()
-                                                     : QStringLiteral("another copy of the program "
-                                                                      "is already running")));
+        hooks::endProgram(kRefused,
+                          platform::errorLine(start == Form3::Start::DatabaseMissing
+                                                  ? database_->missing()
+                                                  : QStringLiteral("another copy of the program "
+                                                                   "is already running")));
     }
     form3_->showScreen();
 }
 
 void Program::loadOtherScreens() {
     // The lock's folder keeps the saves' backups too.
-    const platform::PrivateFolder& backups = platform::hooks().privateFolder();
+    const platform::PrivateFolder& backups = hooks::current().privateFolder();
     form1_ = std::make_unique<search::screen::Form1>(
         *database_, [this] { showMainMenu(); }, [this] { QuitProgram(); }, backups);
     form1_->load();
@@ -73,14 +76,13 @@ void Program::showMainMenu() {
 }
 
 void Program::QuitProgram() {
-    using platform::text::kQuote;
-    platform::hooks().messageBox(QStringLiteral("Thanks for using ") + kQuote + u"Mirvane" +
-                                     kQuote + u" by " + credits::kDeveloperName + u"." +
-                                     platform::text::kCrLf +
-                                     u"Don't forget mailing me ur feedbacks.",
-                                 platform::Icon::Information, QStringLiteral("Mirvane."));
+    using text::kQuote;
+    hooks::current().messageBox(QStringLiteral("Thanks for using ") + kQuote + u"Mirvane" + kQuote +
+                                    u" by " + credits::kDeveloperName + u"." + text::kCrLf +
+                                    u"Don't forget mailing me ur feedbacks.",
+                                hooks::Icon::Information, QStringLiteral("Mirvane."));
     unloadScreens();
-    platform::endProgram();
+    hooks::endProgram();
 }
 
 void Program::unloadScreens() {

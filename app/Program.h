@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 
-namespace platform {
+namespace hooks {
 class Hooks;
+}  // namespace hooks
+namespace platform {
 class PrivateFolder;
 }  // namespace platform
 namespace reader::screen {
@@ -31,7 +33,7 @@ class Program {
 public:
     // The hooks (not owned) are the platform's for as long as the program lives. database is the
     // one every screen reads, chosen by the caller; none when the program's own folder is unknown.
-    Program(platform::Hooks& hooks, std::optional<data::Database> database);
+    Program(hooks::Hooks& hooks, std::optional<data::Database> database);
     // Unloads whichever screens are loaded, as the end of the program does.
     ~Program();
     Q_DISABLE_COPY_MOVE(Program)
@@ -54,7 +56,7 @@ private:
     void showMainMenu();
     void unloadScreens();
 
-    platform::Hooks* previousHooks_;
+    hooks::Hooks* previousHooks_;
     std::optional<data::Database> database_;
     platform::InstanceLock instanceLock_;
     std::unique_ptr<Form3> form3_;

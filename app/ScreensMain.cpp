@@ -7,9 +7,9 @@
 #include "platform/ErrorLine.h"
 #include "platform/ExecutableFolder.h"
 #include "platform/StandardDescriptors.h"
-#include "platform/widgets/Display.h"
-#include "platform/widgets/QtHooks.h"
 #include "ui/Look.h"
+#include "widgets/Display.h"
+#include "widgets/QtHooks.h"
 
 #include <QApplication>
 
@@ -65,11 +65,11 @@ int main(int argc, char* argv[]) {
     if (!chooseDatabase(argc, argv, database)) {
         return kUsageError;
     }
-    const std::unique_ptr<QApplication> application = platform::widgets::openDisplay(argc, argv);
+    const std::unique_ptr<QApplication> application = widgets::openDisplay(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirvane"));
     QApplication::setDesktopFileName(QStringLiteral("example.mirvane.Mirvane"));
     QApplication::setWindowIcon(ui::look::windowIcon());
-    platform::widgets::QtHooks hooks;  // the real dialogs and beep
+    widgets::QtHooks hooks;  // the real dialogs and beep
     app::Program program(hooks, std::move(database));
     program.start();
     return QApplication::exec();

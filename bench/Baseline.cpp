@@ -18,7 +18,7 @@ constexpr std::chrono::milliseconds kWarmUp{300};
 }  // namespace
 
 qint64 countRecordEnds(const QString& path) {
-    platform::InputFile file(path, platform::Encoding::Windows1252);
+    platform::InputFile file(path, text::Encoding::Windows1252);
     qint64 ends = 0;
     while (!file.atEnd()) {
         if (file.readChar() == u'#') {

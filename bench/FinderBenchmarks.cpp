@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Benchmarks.h"
 #include "Timing.h"
-#include "platform/SubstringFinder.h"
+#include "text/SubstringFinder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,8 +9,8 @@ namespace bench {
 
 namespace {
 
-using platform::text::Compare;
-using platform::text::SubstringFinder;
+using text::Compare;
+using text::SubstringFinder;
 
 constexpr qsizetype kRecordLength = 1'000'000;
 constexpr qsizetype kHalf = 5'000;

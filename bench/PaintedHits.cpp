@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PaintedHits.h"
 
-#include "platform/widgets/RichTextBox.h"
 #include "search/screen/SearchHighlighter.h"
+#include "widgets/RichTextBox.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -33,8 +33,7 @@ qsizetype pixelsOf(const QImage& image, QRgb colour) {
 
 }  // namespace
 
-QString checkPaintedHits(platform::widgets::RichTextBox& box, const QString& term,
-                         Qt::CaseSensitivity cs) {
+QString checkPaintedHits(widgets::RichTextBox& box, const QString& term, Qt::CaseSensitivity cs) {
     const QRect area = box.viewport()->rect();
     const int last = box.cursorForPosition(area.bottomRight()).block().blockNumber();
     int hits = 0;

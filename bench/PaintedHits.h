@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace platform::widgets {
+namespace widgets {
 class RichTextBox;
 }
 
@@ -11,7 +11,6 @@ namespace bench {
 
 // Checks the results box as last painted for term: every occurrence in the blocks on view lies
 // within a highlight, and the highlight colour is on screen. Returns what is wrong, or nothing.
-QString checkPaintedHits(platform::widgets::RichTextBox& box, const QString& term,
-                         Qt::CaseSensitivity cs);
+QString checkPaintedHits(widgets::RichTextBox& box, const QString& term, Qt::CaseSensitivity cs);
 
 }  // namespace bench

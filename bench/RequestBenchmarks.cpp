@@ -9,7 +9,7 @@
 #include "data/Module1.h"
 #include "data/RecordScan.h"
 #include "data/VerseKey.h"
-#include "platform/widgets/RichTextBox.h"
+#include "widgets/RichTextBox.h"
 
 #include <QFileInfo>
 

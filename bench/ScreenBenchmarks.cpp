@@ -6,7 +6,7 @@
 #include "SearchScreenDriver.h"
 #include "Timing.h"
 #include "data/Module1.h"
-#include "platform/widgets/RichTextBox.h"
+#include "widgets/RichTextBox.h"
 
 #include <QScrollBar>
 #include <QTextCursor>
@@ -32,7 +32,7 @@ void registerScrollAndSelect(const BenchContext& context, const QString& databas
                 state.SkipWithError("the box never took the whole result in");
                 return;
             }
-            platform::widgets::RichTextBox& box = *context.search.driver().results();
+            widgets::RichTextBox& box = *context.search.driver().results();
             QScrollBar& bar = *box.verticalScrollBar();
             timeIterations(
                 state, context.baselineDatabase,
@@ -111,7 +111,7 @@ void registerScreenBenchmarks(const BenchContext& context) {
             context.search.useDatabase(database);
             const SearchScreenDriver& screen = context.search.driver();
             screen.search(QStringLiteral("the"), false);
-            platform::widgets::RichTextBox& box = *screen.results();
+            widgets::RichTextBox& box = *screen.results();
             const QString result = box.text();
             timeIterations(
                 state, context.baselineDatabase, [&] { context.search.clearResults(); },

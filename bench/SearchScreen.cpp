@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SearchScreen.h"
 
-#include "platform/widgets/RichTextBox.h"
+#include "widgets/RichTextBox.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,7 +20,7 @@ void SearchScreen::paintResults() const {
 }
 
 bool SearchScreen::waitUntilDocumentWhole() const {
-    const platform::widgets::RichTextBox& box = *driver().results();
+    const widgets::RichTextBox& box = *driver().results();
     const QString& text = box.text();
     const qsizetype shown = text.size() - text.count(QStringLiteral("\r\n"));
     QElapsedTimer clock;

@@ -3,7 +3,7 @@
 
 #include "data/Database.h"
 #include "platform/PrivateFolder.h"
-#include "platform/widgets/RichTextBox.h"
+#include "widgets/RichTextBox.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Arguments.h"
 
-#include "platform/TerminalText.h"
+#include "text/TerminalText.h"
 
 #include <array>
 
@@ -64,12 +64,12 @@ std::variant<Arguments, Arguments::Error> Arguments::read(const QByteArrayList& 
         }
         if (word == "--" || word == "-" || !word.startsWith('-')) {
             return error(u"unexpected argument " +
-                             platform::quotedForTerminal(word == "--" ? words[at + 1] : word),
+                             text::quotedForTerminal(word == "--" ? words[at + 1] : word),
                          true);
         }
         const Option* option = optionNamed(name);
         if (option == nullptr) {
-            return error(u"unknown option " + platform::quotedForTerminal(word), true);
+            return error(u"unknown option " + text::quotedForTerminal(word), true);
         }
         const QString optionName = QString::fromLatin1(option->name);
         if (option->flag != nullptr) {

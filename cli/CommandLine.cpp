@@ -14,9 +14,8 @@
 #include "data/Translations.h"
 #include "platform/DisplayName.h"
 #include "platform/ExecutableFolder.h"
-#include "platform/Hooks.h"
-#include "platform/TerminalText.h"
-#include "platform/Text.h"
+#include "text/TerminalText.h"
+#include "text/Text.h"
 
 #include <QByteArrayList>
 #include <QCoreApplication>
@@ -58,7 +57,7 @@ using Request = std::function<int(const data::Database&)>;
 // otherwise tells why not.
 int answer(const Arguments& arguments, const Request& request) {
     std::variant<data::Database, QString> chosen = data::DatabaseChoice::choose(
-        arguments.database, arguments.translation, platform::hooks().applicationFolder());
+        arguments.database, arguments.translation, platform::executableFolder());
     if (const QString* why = std::get_if<QString>(&chosen)) {
         return badArgument(*why);
     }
@@ -76,10 +75,9 @@ struct Output {
 
 int runSearch(const Arguments& arguments, Output output) {
     HeadlessRequest::Search request{
-        {*arguments.search,
-         arguments.caseSensitive ? platform::text::Compare::Binary : platform::text::Compare::Text,
-         arguments.word ? platform::text::SubstringFinder::Extent::WholeWord
-                        : platform::text::SubstringFinder::Extent::Anywhere},
+        {*arguments.search, arguments.caseSensitive ? text::Compare::Binary : text::Compare::Text,
+         arguments.word ? text::SubstringFinder::Extent::WholeWord
+                        : text::SubstringFinder::Extent::Anywhere},
         0};
     if (arguments.word && output.format == VersePrinter::Format::AsSaved) {
         return badArgument(QStringLiteral(
@@ -92,10 +90,10 @@ int runSearch(const Arguments& arguments, Output output) {
         }
         if ((request.surat = std::get<int>(surat)) == 0) {
             return badArgument(u"--surat takes a surat's number, 1 to 114, or its name, not " +
-                               platform::quotedForTerminal(*arguments.surat));
+                               text::quotedForTerminal(*arguments.surat));
         }
     }
-    if (platform::text::trim(request.query.text).isEmpty()) {
+    if (text::trim(request.query.text).isEmpty()) {
         return badArgument(QStringLiteral("the text to search is empty"));
     }
     return answer(arguments, [&](const data::Database& database) {
@@ -130,7 +128,7 @@ int runShow(const Arguments& arguments, Output output) {
 }
 
 int listTranslations() {
-    const QString folder = platform::hooks().applicationFolder();
+    const QString folder = platform::executableFolder();
     if (folder.isEmpty()) {
         return badArgument(platform::executableFolderUnknown());
     }
@@ -161,7 +159,7 @@ int runHeadless(const Arguments& arguments) {
     const QString when = arguments.color.value_or(QStringLiteral("auto"));
     if (when != u"auto" && when != u"always" && when != u"never") {
         return badArgument(u"--color takes auto, always or never, not " +
-                           platform::quotedForTerminal(when));
+                           text::quotedForTerminal(when));
     }
     if (arguments.surats || arguments.translations) {
         if (formats > 0 || arguments.color || arguments.surat || arguments.caseSensitive ||
@@ -199,7 +197,7 @@ int runScreens(const char* startedAs, const QByteArrayList& databaseWords) {
         console::tell(platform::noDisplayReason());
         return 1;
     }
-    const QString folder = platform::hooks().applicationFolder();
+    const QString folder = platform::executableFolder();
     if (folder.isEmpty()) {
         console::tell(platform::executableFolderUnknown());
         return 1;

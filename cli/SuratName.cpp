@@ -2,7 +2,7 @@
 #include "SuratName.h"
 
 #include "data/SuratCatalogue.h"
-#include "platform/TerminalText.h"
+#include "text/TerminalText.h"
 
 #include <algorithm>
 #include <array>
@@ -139,7 +139,7 @@ std::variant<int, QString> SuratName::resolve(QStringView text) {
     if (found.size() == 1) {
         return found.front();
     }
-    const QString quoted = platform::quotedForTerminal(text);
+    const QString quoted = text::quotedForTerminal(text);
     if (found.isEmpty()) {
         return u"no surat is named " + quoted;
     }

@@ -2,8 +2,8 @@
 #include "VersePrinter.h"
 
 #include "data/VerseKey.h"
-#include "platform/PrintLine.h"
-#include "platform/Text.h"
+#include "text/PrintLine.h"
+#include "text/Text.h"
 
 #include <QList>
 
@@ -72,7 +72,7 @@ QString jsonLine(QStringView record) {
 
 }  // namespace
 
-VersePrinter::VersePrinter(Format format, platform::Encoding encoding, bool colour,
+VersePrinter::VersePrinter(Format format, text::Encoding encoding, bool colour,
                            StandardOutput& output)
     : format_(format),
       encoding_(encoding),
@@ -97,8 +97,7 @@ void VersePrinter::add(const QString& record) {
             output_.write(jsonLine(record).toUtf8());
             break;
         case Format::AsSaved:
-            output_.write(platform::encode(
-                QString(platform::text::kCrLf % platform::text::kCrLf % record), encoding_));
+            output_.write(text::encode(QString(text::kCrLf % text::kCrLf % record), encoding_));
             break;
         case Format::Count:
             break;
@@ -107,7 +106,7 @@ void VersePrinter::add(const QString& record) {
 
 void VersePrinter::addSaved(const QString& resultText) {
     ++verses_;
-    output_.write(platform::encode(resultText, encoding_));
+    output_.write(text::encode(resultText, encoding_));
 }
 
 bool VersePrinter::finish() {
@@ -115,7 +114,7 @@ bool VersePrinter::finish() {
         output_.write(QByteArray(QByteArray::number(verses_) + '\n'));
     } else if (format_ == Format::AsSaved && verses_ > 0) {
         // The save writes its text as one print line.
-        output_.write(platform::printLine(QString(), encoding_));
+        output_.write(text::printLine(QString(), encoding_));
     }
     return output_.flush();
 }
@@ -126,7 +125,7 @@ bool VersePrinter::finish() {
 void VersePrinter::appendLine(const QString& record) {
     QList<qsizetype> bounds;  // start, end, start, end...
     if (marks_) {
-        for (const platform::text::SubstringFinder::Hit& hit : marks_->hits(record)) {
+        for (const text::SubstringFinder::Hit& hit : marks_->hits(record)) {
             if (bounds.isEmpty() || hit.start >= bounds.last()) {
                 bounds << hit.start << hit.start + hit.length;
             }

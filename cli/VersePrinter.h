@@ -2,9 +2,9 @@
 #pragma once
 
 #include "StandardOutput.h"
-#include "platform/Encoding.h"
-#include "platform/SubstringFinder.h"
 #include "search/Query.h"
+#include "text/Encoding.h"
+#include "text/SubstringFinder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,7 +26,7 @@ public:
 
     // encoding: the database's, in which a save writes (as saved only). colour: mark the hits as
     // grep does (lines only).
-    VersePrinter(Format format, platform::Encoding encoding, bool colour, StandardOutput& output);
+    VersePrinter(Format format, text::Encoding encoding, bool colour, StandardOutput& output);
 
     [[nodiscard]] Format format() const { return format_; }
     // From now on, the hits of query are what a coloured line marks.
@@ -48,9 +48,9 @@ private:
     void appendLine(const QString& record);
 
     Format format_;
-    platform::Encoding encoding_;
+    text::Encoding encoding_;
     bool colour_;
-    std::optional<platform::text::SubstringFinder> marks_;
+    std::optional<text::SubstringFinder> marks_;
     StandardOutput& output_;  // not owned
     qsizetype verses_ = 0;
     QByteArray out_;  // the line at hand

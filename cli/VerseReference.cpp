@@ -2,7 +2,7 @@
 #include "VerseReference.h"
 
 #include "SuratName.h"
-#include "platform/TerminalText.h"
+#include "text/TerminalText.h"
 
 #include <algorithm>
 #include <optional>
@@ -46,7 +46,7 @@ std::optional<AyatRun> ayatRun(QStringView text) {
 QString usageOfShow(QStringView text) {
     return u"--show takes S, S:A, S:A-B or a comma list of them, with S a surat's number (1 to "
            u"114) or name and A and B ayat numbers (1 to 999), not " +
-           platform::quotedForTerminal(text);
+           text::quotedForTerminal(text);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ std::variant<QList<VerseReference>, QString> VerseReference::parseList(QStringVi
             ayatsOf = colon >= 0 ? surat : 0;
         }
         if (run && run->last < run->first) {
-            return platform::escapedForTerminal(item) + u" runs backwards";
+            return text::escapedForTerminal(item) + u" runs backwards";
         }
         references.append(run ? VerseReference{surat, run->first, run->last}
                               : VerseReference{surat, 0, 0});

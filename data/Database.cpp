@@ -13,8 +13,8 @@ namespace data {
 
 Database::Database(QString path, bool named)
     : path_(std::move(path)),
-      encoding_(platform::startsWithUtf8Mark(path_) ? platform::Encoding::Utf8
-                                                    : platform::Encoding::Windows1252),
+      encoding_(platform::startsWithUtf8Mark(path_) ? text::Encoding::Utf8
+                                                    : text::Encoding::Windows1252),
       named_(named) {}
 
 std::optional<Database> Database::besideProgram(const QString& programFolder) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Encoding.h"
+#include "text/Encoding.h"
 
 #include <QString>
 
@@ -23,7 +23,7 @@ public:
     [[nodiscard]] static std::optional<Database> besideProgram(const QString& programFolder);
 
     [[nodiscard]] const QString& path() const { return path_; }
-    [[nodiscard]] platform::Encoding encoding() const { return encoding_; }
+    [[nodiscard]] text::Encoding encoding() const { return encoding_; }
     [[nodiscard]] bool named() const { return named_; }
 
     // The presence test: an ordinary file stands at the path (not a folder, pipe, device or, for
@@ -37,7 +37,7 @@ public:
 
 private:
     QString path_;
-    platform::Encoding encoding_;
+    text::Encoding encoding_;
     bool named_;
 };
 

@@ -3,7 +3,7 @@
 
 #include "Translations.h"
 #include "platform/ExecutableFolder.h"
-#include "platform/TerminalText.h"
+#include "text/TerminalText.h"
 
 namespace data {
 
@@ -28,7 +28,7 @@ std::variant<Database, QString> DatabaseChoice::choose(
     }
     const Translation* text = std::get<Translations>(index).find(*translationCode);
     if (text == nullptr) {
-        return u"no translation has the code " + platform::quotedForTerminal(*translationCode) +
+        return u"no translation has the code " + text::quotedForTerminal(*translationCode) +
                u" (mirvane --translations lists them)";
     }
     return Database(programFolder + u'/' + text->file, true);

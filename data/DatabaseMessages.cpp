@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DatabaseMessages.h"
 
-#include "platform/Text.h"
+#include "text/Text.h"
 
 namespace data::DatabaseMessages {
 
@@ -19,7 +19,7 @@ QString missing(const QString& path, bool named) {
 
 QString missingBox(const QString& path) {
     // A line break as every other box has it.
-    return u"Sorry ! The Quran database is missing." + platform::text::kCrLf + u'"' + path + u'"';
+    return u"Sorry ! The Quran database is missing." + text::kCrLf + u'"' + path + u'"';
 }
 
 QString notRegularFile(const QString& path, bool named) {

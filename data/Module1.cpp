@@ -2,7 +2,7 @@
 #include "Module1.h"
 
 #include "SuratCatalogue.h"
-#include "platform/Text.h"
+#include "text/Text.h"
 
 #include <QDir>
 
@@ -21,7 +21,7 @@ void FillSuratNames() {
 }
 
 QString GetSuratCode(QString entry) {
-    return platform::text::left(platform::text::trim(entry), 3).toString();
+    return text::left(text::trim(entry), 3).toString();
 }
 
 }  // namespace Module1

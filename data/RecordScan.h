@@ -2,7 +2,6 @@
 #pragma once
 
 #include "data/Database.h"
-#include "platform/Hooks.h"
 #include "platform/InputFile.h"
 #include "platform/RuntimeError.h"
 
@@ -65,15 +64,16 @@ void ScanRecords(const Database& database, StepFn&& step) {
     platform::closeAllFiles();
 }
 
-// The step, with pending interface events let run at every 100th record read (the 100th, the 200th
-// and so on, all records counted) before it sees that record: how the readers stay responsive.
-template <typename StepFn>
+// The step, with between(), what the caller does between records (the screens let pending
+// interface events run), called at every 100th record read (the 100th, the 200th and so on, all
+// records counted) before the step sees that record: how the readers stay responsive.
+template <typename StepFn, std::invocable BetweenFn>
 requires std::invocable<StepFn&, const QString&>
-auto yieldingEvery100Records(StepFn& step) {
-    return [&step, read = 0](const QString& record) mutable {
+auto yieldingEvery100Records(StepFn& step, BetweenFn between) {
+    return [&step, between = std::move(between), read = 0](const QString& record) mutable {
         if (++read == 100) {
             read = 0;
-            platform::hooks().yield();
+            between();
         }
         return step(record);
     };

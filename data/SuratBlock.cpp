@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SuratBlock.h"
 
-#include "platform/Text.h"
+#include "text/Text.h"
 
 #include <utility>
 
@@ -10,7 +10,7 @@ namespace data {
 SuratBlock::SuratBlock(QString suratCode) : code_(std::move(suratCode)) {}
 
 std::optional<Step> SuratBlock::outside(const QString& record) {
-    if (platform::text::left(record, 3) == code_) {
+    if (text::left(record, 3) == code_) {
         reached_ = true;
         return std::nullopt;
     }

@@ -1,43 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveResults.h"
 
-#include "platform/CommonDialog.h"
-#include "platform/Hooks.h"
+#include "hooks/CommonDialog.h"
+#include "hooks/Hooks.h"
 #include "platform/RuntimeError.h"
-#include "platform/Text.h"
-#include "platform/widgets/RichTextBox.h"
 #include "save/TextFileWriter.h"
+#include "text/Text.h"
+#include "widgets/RichTextBox.h"
 
 #include <new>
 
 namespace exporting {
 
-using platform::Icon;
-using platform::text::kQuote;
+using hooks::Icon;
+using text::kQuote;
 
-platform::CommonDialog* makeSaveDialog(QObject* parent) {
+hooks::CommonDialog* makeSaveDialog(QObject* parent) {
     auto* dialog =
-        new platform::CommonDialog(QStringLiteral("Enter a file name to store the results in it :"),
-                                   QStringLiteral("Text Files|*.txt"), parent);
+        new hooks::CommonDialog(QStringLiteral("Enter a file name to store the results in it :"),
+                                QStringLiteral("Text Files|*.txt"), parent);
     dialog->setObjectName(QStringLiteral("DialogBox"));
     return dialog;
 }
 
-void SaveResults(const platform::widgets::RichTextBox& results, platform::CommonDialog& dialog,
-                 platform::Encoding encoding, const platform::PrivateFolder& backups) {
-    if (platform::text::trim(results.text()).isEmpty()) {
-        platform::hooks().messageBox(
-            QStringLiteral("There is nothing in the results box to save !"), Icon::Information,
-            QStringLiteral("Mirvane"));
+void SaveResults(const widgets::RichTextBox& results, hooks::CommonDialog& dialog,
+                 text::Encoding encoding, const platform::PrivateFolder& backups) {
+    if (text::trim(results.text()).isEmpty()) {
+        hooks::current().messageBox(QStringLiteral("There is nothing in the results box to save !"),
+                                    Icon::Information, QStringLiteral("Mirvane"));
         return;
     }
     dialog.setFileName(QString());
     dialog.showSave();
-    QString path = platform::text::trim(dialog.fileName());
+    QString path = text::trim(dialog.fileName());
     if (path.isEmpty()) {
         return;
     }
-    if (platform::text::lower(platform::text::right(path, 4).toString()) != u".txt") {
+    if (text::lower(text::right(path, 4).toString()) != u".txt") {
         path += u".txt";
     }
     // The file is written on its own, not under file number 1, so a lookup that holds the
@@ -52,13 +51,12 @@ void SaveResults(const platform::widgets::RichTextBox& results, platform::Common
         failure = QStringLiteral("there is not enough memory");
     }
     if (!failure.isEmpty()) {
-        platform::hooks().messageBox(QStringLiteral("Sorry ! The result could not be saved to ") +
-                                         kQuote + path + kQuote + u" !" + platform::text::kCrLf +
-                                         failure,
-                                     Icon::Critical, QStringLiteral("Error !"));
+        hooks::current().messageBox(QStringLiteral("Sorry ! The result could not be saved to ") +
+                                        kQuote + path + kQuote + u" !" + text::kCrLf + failure,
+                                    Icon::Critical, QStringLiteral("Error !"));
         return;
     }
-    platform::hooks().messageBox(
+    hooks::current().messageBox(
         QStringLiteral("The result has been saved successfully to ") + kQuote + path + kQuote,
         Icon::Information, QStringLiteral("Result Saved !"));
 }

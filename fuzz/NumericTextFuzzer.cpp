@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds isNumeric and format000 any text, and the same whole number written in every accepted form.
-#include "platform/Text.h"
+#include "text/Text.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -10,8 +10,8 @@
 
 namespace {
 
-using platform::text::format000;
-using platform::text::isNumeric;
+using text::format000;
+using text::isNumeric;
 
 // Any key is a minus sign or none, then at least three digits, and never "-000".
 bool wellFormedKey(const QString& key) {

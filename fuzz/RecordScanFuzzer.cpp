@@ -4,7 +4,7 @@
 // after UTF-8's byte-order mark, each record as Qt decodes it (a mark inside kept) where it is
 // UTF-8, and otherwise as no longer than its bytes with a U+FFFD in it.
 #include "data/RecordScan.h"
-#include "platform/Cp1252.h"
+#include "text/Cp1252.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -68,7 +68,7 @@ std::vector<Expected> plainSplit(const std::uint8_t* data, std::size_t size) {
         if (!utf8) {
             QString record;
             for (const char byte : std::as_const(bytes)) {
-                record.append(platform::cp1252::decode(static_cast<unsigned char>(byte)));
+                record.append(text::decodeCp1252(static_cast<unsigned char>(byte)));
             }
             records.emplace_back(record);
         } else if (QUtf8StringView(bytes).isValidUtf8()) {

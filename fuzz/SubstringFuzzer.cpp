@@ -3,7 +3,7 @@
 // own exact search, and so is the text comparison where neither text goes beyond ASCII, which
 // the loose reading reads as Qt does; every text holds the text comparison's hits to its first
 // position, in order, and inside the text searched.
-#include "platform/SubstringFinder.h"
+#include "text/SubstringFinder.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -13,8 +13,8 @@
 
 namespace {
 
-using platform::text::Compare;
-using platform::text::SubstringFinder;
+using text::Compare;
+using text::SubstringFinder;
 
 // Letters of both cases, units that fold into ASCII (KELVIN SIGN, LONG S), units sharing a low
 // byte with a letter (U+0165 with "e", U+0141 with "A"), letters with and without their marks,
@@ -25,7 +25,7 @@ constexpr char16_t kAlphabet[] =
     u"\u0627\u0623\u0625\u0654\u064E\u0651\u0670\u0649\u0629\u0671\u06DE\u0640\u2019'"
     u"\xD835\xDC00";
 
-QString text(FuzzedDataProvider& in, std::size_t length) {
+QString randomText(FuzzedDataProvider& in, std::size_t length) {
     QString text;
     const bool raw = in.ConsumeBool();
     for (std::size_t i = 0; i < length && in.remaining_bytes() > 0; ++i) {
@@ -45,8 +45,8 @@ bool isAscii(const QString& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    const QString what = text(in, in.ConsumeIntegralInRange<std::size_t>(0, 12));
-    const QString searched = text(in, in.ConsumeIntegralInRange<std::size_t>(0, 300));
+    const QString what = randomText(in, in.ConsumeIntegralInRange<std::size_t>(0, 12));
+    const QString searched = randomText(in, in.ConsumeIntegralInRange<std::size_t>(0, 300));
     if (SubstringFinder(what, Compare::Binary).position(searched) !=
         QStringView(searched).indexOf(what, 0, Qt::CaseSensitive) + 1) {
         __builtin_trap();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayName.h"
 
-#include "TerminalText.h"
+#include "text/TerminalText.h"
 
 #include <QtGlobal>
 
@@ -21,7 +21,7 @@ QString noDisplayReason() {
     return display.isEmpty() ? QStringLiteral(
                                    "there is no display to open the window on (neither DISPLAY nor "
                                    "WAYLAND_DISPLAY is set)")
-                             : u"the display " + quotedForTerminal(display) +
+                             : u"the display " + text::quotedForTerminal(display) +
                                    u" cannot be reached to open the window on";
 }
 

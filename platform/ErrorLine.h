@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "TerminalText.h"
+#include "text/TerminalText.h"
 
 #include <QString>
 #include <QStringView>
@@ -15,7 +15,7 @@ inline constexpr QStringView kErrorLinePrefix = u"mirvane: ";
 // The line as standard error shows it, without its line end: whatever reached it from outside
 // escaped, so that it cannot act on the terminal.
 [[nodiscard]] inline QString errorLine(QStringView line) {
-    return kErrorLinePrefix + escapedForTerminal(line);
+    return kErrorLinePrefix + text::escapedForTerminal(line);
 }
 
 }  // namespace platform

@@ -3,7 +3,7 @@
 
 #include "RuntimeError.h"
 #include "SystemError.h"
-#include "Utf8.h"
+#include "text/Utf8.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,8 +22,8 @@ constexpr qsizetype kBufferSize = 64 * 1024;
 qsizetype completeEnd(const char* bytes, qsizetype size) {
     for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
         const auto byte = static_cast<unsigned char>(bytes[size - back]);
-        if (!utf8::isContinuation(byte)) {
-            return utf8::sequenceLength(byte) > back ? size - back : size;
+        if (!text::isUtf8Continuation(byte)) {
+            return text::utf8SequenceLength(byte) > back ? size - back : size;
         }
     }
     return size;
@@ -34,8 +34,8 @@ InputFile* fileNumber1 = nullptr;
 
 }  // namespace
 
-InputFile::InputFile(const QString& path, Encoding encoding)
-    : file_(path), table_(byteTable(encoding)) {
+InputFile::InputFile(const QString& path, text::Encoding encoding)
+    : file_(path), table_(text::byteTable(encoding)) {
     if (fileNumber1 != nullptr) {
         throw RuntimeError(QStringLiteral("File already open"));
     }
@@ -103,7 +103,7 @@ InputFile::Run InputFile::readUtf8Until(QChar stop, QChar* out, qsizetype room) 
     qsizetype nextRun = pos;
     while (pos < len && stored + 1 < room) {
         if (pos >= nextRun) {
-            const utf8::Decoded run = utf8::decodeShortForms(
+            const text::Utf8Run run = text::decodeUtf8ShortForms(
                 in + pos, len - pos, reinterpret_cast<char16_t*>(out + stored), room - stored, end);
             pos += run.bytes;
             stored += run.units;
@@ -122,12 +122,13 @@ InputFile::Run InputFile::readUtf8Until(QChar stop, QChar* out, qsizetype room) 
         }
         // Two bytes, as nearly every letter of the Arabic, Cyrillic and other scripts is, decoded
         // here; the rest in full.
-        if (lead >= 0xC2 && lead <= 0xDF && pos + 1 < len && utf8::isContinuation(in[pos + 1])) {
+        if (lead >= 0xC2 && lead <= 0xDF && pos + 1 < len &&
+            text::isUtf8Continuation(in[pos + 1])) {
             out[stored++] = QChar(char16_t(((lead & 0x1F) << 6) | (in[pos + 1] & 0x3F)));
             pos += 2;
             continue;
         }
-        utf8::Sequence sequence = utf8::read(in + pos, len - pos);
+        text::Utf8Sequence sequence = text::readUtf8(in + pos, len - pos);
         pos += sequence.bytes;
         if (!sequence.wellFormed) {
             sequence.character = QChar::ReplacementCharacter;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Encoding.h"
+#include "text/Encoding.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -20,7 +20,7 @@ class InputFile {
 public:
     // Throws RuntimeError when file number 1 is in use or the file cannot be opened, with the
     // system's reason, such as "Permission denied".
-    InputFile(const QString& path, Encoding encoding);
+    InputFile(const QString& path, text::Encoding encoding);
     // Releases file number 1 if this file still holds it, on every way out of a scan.
     ~InputFile();
     Q_DISABLE_COPY_MOVE(InputFile)

@@ -2,7 +2,7 @@
 #include "SuratReader.h"
 
 #include "platform/RuntimeError.h"
-#include "platform/Text.h"
+#include "text/Text.h"
 
 #include <limits>
 #include <utility>
@@ -12,15 +12,15 @@ namespace reader {
 SuratReader::SuratReader(QString suratCode) : block_(std::move(suratCode)) {}
 
 QString SuratReader::displayText() const {
-    return result_ + platform::text::kCrLf;
+    return result_ + text::kCrLf;
 }
 
 data::Step SuratReader::operator()(const QString& record) {
     if (const std::optional<data::Step> outside = block_.outside(record)) {
         return *outside;
     }
-    result_ += platform::text::kCrLf;
-    result_ += platform::text::kCrLf;
+    result_ += text::kCrLf;
+    result_ += text::kCrLf;
     result_ += record;
     // The count is a 16-bit integer: a surat of more records is a failure, not a wrong count.
     if (ayats_ == std::numeric_limits<qint16>::max()) {

@@ -4,14 +4,14 @@
 #include "ReplaceByRename.h"
 #include "RewriteInPlace.h"
 #include "SaveTarget.h"
-#include "platform/PrintLine.h"
 #include "platform/SystemError.h"
+#include "text/PrintLine.h"
 
 namespace save {
 
-void printLineToFile(const QString& path, const QString& text, platform::Encoding encoding,
+void printLineToFile(const QString& path, const QString& text, text::Encoding encoding,
                      const BackupFolder& backups) {
-    writeFileAtomically(path, platform::printLine(text, encoding), backups);
+    writeFileAtomically(path, text::printLine(text, encoding), backups);
 }
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes, const BackupFolder& backups,

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "RewriteInPlace.h"
-#include "platform/Encoding.h"
+#include "text/Encoding.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,7 +21,7 @@ namespace save {
 
 // Writes one print line in encoding to a file, as writeFileAtomically writes bytes. Throws
 // platform::RuntimeError, naming the reason, when the file cannot be created or written.
-void printLineToFile(const QString& path, const QString& text, platform::Encoding encoding,
+void printLineToFile(const QString& path, const QString& text, text::Encoding encoding,
                      const BackupFolder& backups);
 
 // Writes bytes to path, or to the file a link there points to, where the kernel would follow that

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/SubstringFinder.h"
-#include "platform/Text.h"
+#include "text/SubstringFinder.h"
+#include "text/Text.h"
 
 #include <QString>
 
@@ -13,14 +13,13 @@ namespace search {
 // line's. A new option of the search is a new member here.
 struct Query {
     QString text;
-    platform::text::Compare compare = platform::text::Compare::Text;
+    text::Compare compare = text::Compare::Text;
     // The screens find the text anywhere; the command line may ask for whole words.
-    platform::text::SubstringFinder::Extent extent =
-        platform::text::SubstringFinder::Extent::Anywhere;
+    text::SubstringFinder::Extent extent = text::SubstringFinder::Extent::Anywhere;
 
     // What finds the text's hits as this query asks.
-    [[nodiscard]] platform::text::SubstringFinder finder() const {
-        return platform::text::SubstringFinder(text, compare, extent);
+    [[nodiscard]] text::SubstringFinder finder() const {
+        return text::SubstringFinder(text, compare, extent);
     }
 };
 

@@ -7,8 +7,8 @@
 
 namespace search {
 
-using platform::text::kCrLf;
-using platform::text::kQuote;
+using text::kCrLf;
+using text::kQuote;
 
 WordSearch::WordSearch(const Query& query, std::optional<QString> suratEntry, Result result)
     : searchText_(query.text),
@@ -37,7 +37,7 @@ data::Step WordSearch::step(const QString& record) {
 
 QString WordSearch::closingMessage() const {
     const QString opening = QStringLiteral("Your search for ");
-    const QString searchText = platform::text::isolated(searchText_);
+    const QString searchText = text::isolated(searchText_);
     if (matchCount_ == 0) {
         return opening % searchText % QStringLiteral(" returned no results !");
     }
@@ -45,7 +45,7 @@ QString WordSearch::closingMessage() const {
     if (suratEntry_) {
         message += QStringLiteral(" in ") % kQuote % *suratEntry_ % kQuote;
     }
-    return message % QStringLiteral(" returned ") % platform::text::decimal(matchCount_) %
+    return message % QStringLiteral(" returned ") % text::decimal(matchCount_) %
            QStringLiteral(" results !");
 }
 

@@ -3,8 +3,8 @@
 
 #include "data/RecordScan.h"
 #include "data/SuratBlock.h"
-#include "platform/SubstringFinder.h"
 #include "search/Query.h"
+#include "text/SubstringFinder.h"
 
 #include <QString>
 
@@ -36,7 +36,7 @@ public:
 
 private:
     QString searchText_;
-    platform::text::SubstringFinder finder_;
+    text::SubstringFinder finder_;
     std::optional<QString> suratEntry_;
     std::optional<data::SuratBlock> block_;
     Result result_;

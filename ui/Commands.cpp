@@ -3,7 +3,7 @@
 
 #include "CommandKeys.h"
 #include "LabelButton.h"
-#include "platform/widgets/Shape.h"
+#include "widgets/Shape.h"
 
 #include <QKeySequence>
 

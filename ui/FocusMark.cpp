@@ -3,7 +3,7 @@
 
 #include "LabelButton.h"
 #include "Look.h"
-#include "platform/widgets/Shape.h"
+#include "widgets/Shape.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LabelButton.h"
 
-#include "AccessibleFactory.h"
 #include "ButtonCursor.h"
 #include "Look.h"
 #include "Twips.h"
-#include "platform/widgets/Shape.h"
+#include "widgets/Shape.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -29,11 +28,7 @@ const QColor kPressedFill{0xC0, 0xC0, 0xFF};
 LabelButton::LabelButton(int index, const QString& caption, QWidget* parent)
     : QLabel(caption, parent),
       index_(index),
-      shape_(
-          new platform::widgets::Shape(platform::widgets::Shape::Form::RoundedRectangle, parent)) {
-    // Every screen has label buttons: made with the first, the program's accessible view is in
-    // place before assistive technology asks for any screen.
-    installAccessibleFactory();
+      shape_(new widgets::Shape(widgets::Shape::Form::RoundedRectangle, parent)) {
     shape_->setFillColor(look::kButtonFill);
     shape_->setBorderColor(look::kButtonFill);
     shape_->stackUnder(this);

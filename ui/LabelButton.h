@@ -6,7 +6,7 @@
 #include <QList>
 #include <QPointer>
 
-namespace platform::widgets {
+namespace widgets {
 class Shape;
 }
 
@@ -28,7 +28,7 @@ public:
 
     [[nodiscard]] int index() const { return index_; }
     // Owned by the parent widget, like the caption.
-    [[nodiscard]] platform::widgets::Shape* shape() const { return shape_; }
+    [[nodiscard]] widgets::Shape* shape() const { return shape_; }
     [[nodiscard]] QColor captionColor() const;
 
     // Each of keys clicks the button, leaving its colours as they are: anywhere in its window, or,
@@ -64,7 +64,7 @@ private:
     };
 
     int index_;
-    platform::widgets::Shape* shape_;
+    widgets::Shape* shape_;
     QList<QKeySequence> keys_;
     QList<Binding> bindings_;
 };

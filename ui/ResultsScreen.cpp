@@ -5,7 +5,7 @@
 #include "Twips.h"
 #include "data/Database.h"
 #include "export/SaveResults.h"
-#include "platform/widgets/RichTextBox.h"
+#include "widgets/RichTextBox.h"
 
 #include <utility>
 
@@ -15,7 +15,7 @@ ResultsScreen::ResultsScreen(const data::Database& database, std::function<void(
                              std::function<void()> quitProgram,
                              const platform::PrivateFolder& backups, CommandIndexes commands,
                              QWidget* parent)
-    : platform::widgets::Screen(quitProgram, parent),
+    : widgets::Screen(quitProgram, parent),
       database_(database),
       gotoMainScreen_(std::move(gotoMainScreen)),
       quitProgram_(std::move(quitProgram)),
@@ -23,7 +23,7 @@ ResultsScreen::ResultsScreen(const data::Database& database, std::function<void(
       commands_(commands) {}
 
 void ResultsScreen::buildResultsBox(int left, int top, int width, int height) {
-    txtResults = new platform::widgets::RichTextBox(this);
+    txtResults = new widgets::RichTextBox(this);
     txtResults->setObjectName(QStringLiteral("txtResults"));
     txtResults->setFont(look::resultsFont(9.75));
     look::nameScrollingBox(txtResults, QStringLiteral("Results"));

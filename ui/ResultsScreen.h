@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/widgets/Screen.h"
+#include "widgets/Screen.h"
 
 #include <functional>
 
 namespace data {
 class Database;
 }
-namespace platform {
+namespace hooks {
 class CommonDialog;
+}  // namespace hooks
+namespace platform {
 class PrivateFolder;
 }  // namespace platform
-namespace platform::widgets {
+namespace widgets {
 class RichTextBox;
 }
 
@@ -20,7 +22,7 @@ namespace ui {
 
 // What the search and reader screens share: a results box over the database's text, and the
 // commands that save it, lead back to the main menu and quit.
-class ResultsScreen : public platform::widgets::Screen {
+class ResultsScreen : public widgets::Screen {
     Q_OBJECT
 
 protected:
@@ -45,7 +47,7 @@ protected:
     // Runs the shared command of that index (Save, Goto Main Screen or Exit), if it is one.
     void runSharedCommand(int index);
 
-    platform::widgets::RichTextBox* txtResults = nullptr;
+    widgets::RichTextBox* txtResults = nullptr;
 
 private:
     const data::Database& database_;
@@ -53,7 +55,7 @@ private:
     std::function<void()> quitProgram_;
     const platform::PrivateFolder& backups_;
     CommandIndexes commands_;
-    platform::CommonDialog* DialogBox = nullptr;
+    hooks::CommonDialog* DialogBox = nullptr;
 };
 
 }  // namespace ui

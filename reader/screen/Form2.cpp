@@ -4,21 +4,21 @@
 #include "data/Database.h"
 #include "data/Module1.h"
 #include "data/RecordScan.h"
-#include "platform/CommonDialog.h"
-#include "platform/Hooks.h"
-#include "platform/Text.h"
-#include "platform/widgets/RichTextBox.h"
-#include "platform/widgets/Shape.h"
+#include "hooks/CommonDialog.h"
+#include "hooks/Hooks.h"
 #include "reader/AyatLookup.h"
 #include "reader/SuratReader.h"
-#include "ui/Announcer.h"
+#include "text/Text.h"
 #include "ui/Commands.h"
-#include "ui/DropDownAccessible.h"
 #include "ui/FocusMark.h"
 #include "ui/LabelButton.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
 #include "ui/Twips.h"
+#include "ui/accessibility/Announcer.h"
+#include "ui/accessibility/DropDownAccessible.h"
+#include "widgets/RichTextBox.h"
+#include "widgets/Shape.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -36,9 +36,9 @@ namespace reader::screen {
 
 namespace {
 
-using platform::Icon;
-using platform::text::kCrLf;
-using platform::text::kQuote;
+using hooks::Icon;
+using text::kCrLf;
+using text::kQuote;
 
 using enum Form2::CommandIndex;
 
@@ -63,7 +63,12 @@ const QString& pleaseWait() {
 }
 
 void tell(const QString& text, Icon icon, const QString& caption) {
-    platform::hooks().messageBox(text, icon, caption);
+    hooks::current().messageBox(text, icon, caption);
+}
+
+// What the reader's scans do between records, so that the screens stay responsive.
+void letEventsRun() {
+    hooks::current().yield();
 }
 
 // The verse's key and the first words of its text, enough to know the ayat by.
@@ -117,7 +122,7 @@ Form2::Form2(const data::Database& database, std::function<void()> gotoMainScree
 }
 
 void Form2::buildLeftPanel() {
-    auto* frame = new platform::widgets::Shape(platform::widgets::Shape::Form::Rectangle, this);
+    auto* frame = new widgets::Shape(widgets::Shape::Form::Rectangle, this);
     frame->setObjectName(QStringLiteral("Shape2"));
     frame->setBorderColor(ui::look::kNavy);
     ui::placeTwips(frame, 240, 480, 2655, 6855);
@@ -158,7 +163,7 @@ void Form2::buildLeftPanel() {
     SuratList1->setAccessibleName(QStringLiteral("Surat"));
     label5->setBuddy(SuratList1);
     SuratList1->view()->setAccessibleName(QStringLiteral("Surat"));
-    ui::DropDownAccessible::tellChanges(SuratList1);
+    ui::accessibility::DropDownAccessible::tellChanges(SuratList1);
     ui::placeTwips(SuratList1, 1320, 5280, 1455, 315);
 }
 
@@ -171,7 +176,7 @@ void Form2::buildResultsSide() {
     ui::placeTwips(lblSuratDescription, 4800, 120, 5655, 255);
 
     buildResultsBox(3000, 480, 7455, 6855);
-    announcer_ = new ui::Announcer(lblSuratDescription, this);
+    announcer_ = new ui::accessibility::Announcer(lblSuratDescription, this);
 }
 
 void Form2::load() {
@@ -206,16 +211,15 @@ void Form2::ShowSurat() {
     try {
         txtResults->setText(QString());
         const QString entry = suratListText();
-        if (platform::text::trim(entry).isEmpty()) {
+        if (text::trim(entry).isEmpty()) {
             ui::tellInputError(selectSuratFirst());
             return;
         }
         lblSuratDescription->setText(pleaseWait());
         SuratReader reader(Module1::GetSuratCode(entry));
-        data::ScanRecords(database(), data::yieldingEvery100Records(reader));
+        data::ScanRecords(database(), data::yieldingEvery100Records(reader, letEventsRun));
         txtResults->setText(reader.displayText());
-        lblSuratDescription->setText(entry + u"  |  Ayats : " +
-                                     platform::text::decimal(reader.ayatCount()));
+        lblSuratDescription->setText(entry + u"  |  Ayats : " + text::decimal(reader.ayatCount()));
         tell(kQuote + entry + kQuote + u" has been displayed !", Icon::Information,
              QStringLiteral("Mirvane."));
     } catch (const std::exception&) {
@@ -227,7 +231,7 @@ void Form2::ShowAyat() {
     try {
         const QString ayatText = AyatNo->text();
         const QString suratText = SuratList1->currentText();
-        if (platform::text::trim(ayatText).isEmpty()) {
+        if (text::trim(ayatText).isEmpty()) {
             ui::tellInputError(QStringLiteral("Please enter an Ayat number first !"));
             return;
         }
@@ -235,13 +239,13 @@ void Form2::ShowAyat() {
             ui::tellInputError(selectSuratFirst());
             return;
         }
-        if (!platform::text::isNumeric(ayatText)) {
+        if (!text::isNumeric(ayatText)) {
             ui::tellInputError(QStringLiteral("Please enter a valid Ayat number !"));
             return;
         }
         AyatLookup lookup(AyatLookup::verseKey(suratText, ayatText));
         lblSuratDescription->setText(pleaseWait());
-        data::ScanRecords(database(), data::yieldingEvery100Records(lookup));
+        data::ScanRecords(database(), data::yieldingEvery100Records(lookup, letEventsRun));
         if (lookup.found()) {
             txtResults->setText(lookup.record());
         } else {

@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 
-namespace ui {
+namespace ui::accessibility {
 class Announcer;
 }
 
@@ -45,7 +45,7 @@ private:
     QLineEdit* AyatNo = nullptr;
     QComboBox* SuratList1 = nullptr;
     QLabel* lblSuratDescription = nullptr;
-    ui::Announcer* announcer_ = nullptr;
+    ui::accessibility::Announcer* announcer_ = nullptr;
 };
 
 }  // namespace reader::screen

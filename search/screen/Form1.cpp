@@ -5,17 +5,17 @@
 #include "data/Database.h"
 #include "data/Module1.h"
 #include "data/RecordScan.h"
-#include "platform/Hooks.h"
-#include "platform/Text.h"
-#include "platform/widgets/ProgressBar.h"
-#include "platform/widgets/RichTextBox.h"
+#include "hooks/Hooks.h"
 #include "search/WordSearch.h"
+#include "text/Text.h"
 #include "ui/Commands.h"
-#include "ui/DropDownAccessible.h"
 #include "ui/FocusMark.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
 #include "ui/Twips.h"
+#include "ui/accessibility/DropDownAccessible.h"
+#include "widgets/ProgressBar.h"
+#include "widgets/RichTextBox.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -35,7 +35,7 @@ namespace search::screen {
 
 namespace {
 
-using platform::Icon;
+using hooks::Icon;
 namespace look = ui::look;
 
 using enum Form1::CommandIndex;
@@ -145,8 +145,8 @@ void Form1::buildSearchControls() {
     SuratList->setEditable(false);
     SuratList->setAccessibleName(QStringLiteral("Only In"));
     SuratList->view()->setAccessibleName(QStringLiteral("Only In"));
-    ui::DropDownAccessible::setLabel(SuratList, optOnlySurat);
-    ui::DropDownAccessible::tellChanges(SuratList);
+    ui::accessibility::DropDownAccessible::setLabel(SuratList, optOnlySurat);
+    ui::accessibility::DropDownAccessible::tellChanges(SuratList);
     optFullQuran = placed(makeOption(QStringLiteral("All the Holy Quran !"), frame),
                           QStringLiteral("optFullQuran"), 0, 480, 2535, 255);
     optFullQuran->setFont(look::arial(9.75));
@@ -161,8 +161,8 @@ void Form1::buildResultControls() {
     label7->setBuddy(txtResults);
     highlighter_ = new SearchHighlighter(txtResults);
 
-    ProgressBar = placed(new platform::widgets::ProgressBar(this), QStringLiteral("ProgressBar"),
-                         360, 7560, 9975, 255);
+    ProgressBar =
+        placed(new widgets::ProgressBar(this), QStringLiteral("ProgressBar"), 360, 7560, 9975, 255);
     ProgressBar->setAccessibleName(QStringLiteral("Search progress"));
 }
 
@@ -186,7 +186,7 @@ void Form1::load() {
 void Form1::CommandButton_Click(int index) {
     // Busy guard: while a whole-text search runs only Exit is obeyed.
     if (ProgressBar->value() != 0 && index != kExit) {
-        platform::hooks().beep();
+        hooks::current().beep();
         return;
     }
     switch (index) {
@@ -202,20 +202,19 @@ void Form1::CommandButton_Click(int index) {
 void Form1::RunSearch() {
     // Only failures of the program's own operations are caught; anything else goes on its way.
     try {
-        if (platform::text::trim(txtSearchText->text()).isEmpty()) {
+        if (text::trim(txtSearchText->text()).isEmpty()) {
             ui::tellInputError(QStringLiteral("Please first enter a word or phrase to search !"));
             return;
         }
-        if (optOnlySurat->isChecked() && platform::text::trim(SuratList->currentText()).isEmpty()) {
+        if (optOnlySurat->isChecked() && text::trim(SuratList->currentText()).isEmpty()) {
             ui::tellInputError(
                 QStringLiteral("Please select a surat first in which u want to search !"));
             return;
         }
         txtResults->setText(QString());
 
-        const Query query{txtSearchText->text(), optCaseS->isChecked()
-                                                     ? platform::text::Compare::Binary
-                                                     : platform::text::Compare::Text};
+        const Query query{txtSearchText->text(),
+                          optCaseS->isChecked() ? text::Compare::Binary : text::Compare::Text};
         WordSearch search(query, optOnlySurat->isChecked() ? std::optional(SuratList->currentText())
                                                            : std::nullopt);
         ProgressBar->setValue(0);
@@ -230,8 +229,8 @@ void Form1::RunSearch() {
 
         txtResults->setText(search.resultText());
         highlighter_->mark(query);
-        platform::hooks().messageBox(search.closingMessage(), Icon::Information,
-                                     QStringLiteral("Search Complete !"));
+        hooks::current().messageBox(search.closingMessage(), Icon::Information,
+                                    QStringLiteral("Search Complete !"));
         if (search.matchCount() == 0) {
             txtResults->setText(QStringLiteral("Sorry ! No results were found ..."));
         }
@@ -249,7 +248,7 @@ void Form1::UpdateProgress() {
         ProgressBar->setValue(value + 1);
     }
     if (std::lrint(ProgressBar->value()) % kYieldEvery == 0) {
-        platform::hooks().yield();
+        hooks::current().yield();
     }
 }
 

@@ -9,7 +9,7 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
-namespace platform::widgets {
+namespace widgets {
 class ProgressBar;
 }
 
@@ -49,7 +49,7 @@ private:
     QRadioButton* optOnlySurat = nullptr;
     QComboBox* SuratList = nullptr;
     QRadioButton* optFullQuran = nullptr;
-    platform::widgets::ProgressBar* ProgressBar = nullptr;
+    widgets::ProgressBar* ProgressBar = nullptr;
     SearchHighlighter* highlighter_ = nullptr;
 };
 

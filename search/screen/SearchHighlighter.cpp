@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SearchHighlighter.h"
 
-#include "platform/widgets/RichTextBox.h"
+#include "widgets/RichTextBox.h"
 
 #include <QEvent>
 #include <QTextBlock>
@@ -12,18 +12,16 @@
 
 namespace search::screen {
 
-SearchHighlighter::SearchHighlighter(platform::widgets::RichTextBox* box)
-    : QObject(box), box_(box) {
+SearchHighlighter::SearchHighlighter(widgets::RichTextBox* box) : QObject(box), box_(box) {
     box_->viewport()->installEventFilter(this);
-    connect(box_, &platform::widgets::RichTextBox::textSet, this,
-            [this] { markWith(std::nullopt); });
+    connect(box_, &widgets::RichTextBox::textSet, this, [this] { markWith(std::nullopt); });
 }
 
 void SearchHighlighter::mark(const Query& query) {
     markWith(query.text.isEmpty() ? std::nullopt : std::optional(query.finder()));
 }
 
-void SearchHighlighter::markWith(std::optional<platform::text::SubstringFinder> hits) {
+void SearchHighlighter::markWith(std::optional<text::SubstringFinder> hits) {
     hits_ = std::move(hits);
     ++generation_;
     box_->viewport()->update();
@@ -60,7 +58,7 @@ void SearchHighlighter::markBlock(QTextBlock& block) {
         const QString text = block.text();
         const QTextCharFormat format = hitFormat();
         // Overlapping hits ("aa" in "aaa") are all covered; they merge.
-        for (const platform::text::SubstringFinder::Hit& hit : hits_->hits(text)) {
+        for (const text::SubstringFinder::Hit& hit : hits_->hits(text)) {
             const auto start = static_cast<int>(hit.start);
             const auto end = static_cast<int>(hit.start + hit.length);
             if (!hits.isEmpty() && start <= hits.last().start + hits.last().length) {

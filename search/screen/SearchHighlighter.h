@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/SubstringFinder.h"
 #include "search/Query.h"
+#include "text/SubstringFinder.h"
 
 #include <QObject>
 #include <QString>
@@ -12,7 +12,7 @@
 
 class QTextBlock;
 
-namespace platform::widgets {
+namespace widgets {
 class RichTextBox;
 }
 
@@ -25,7 +25,7 @@ class SearchHighlighter : public QObject {
     Q_OBJECT
 
 public:
-    explicit SearchHighlighter(platform::widgets::RichTextBox* box);
+    explicit SearchHighlighter(widgets::RichTextBox* box);
 
     // Marks the hits of query, as the search found them, in the text the box now holds; an empty
     // text marks nothing. Setting a new text in the box drops the marks.
@@ -38,13 +38,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void markWith(std::optional<platform::text::SubstringFinder> hits);
+    void markWith(std::optional<text::SubstringFinder> hits);
     void markVisibleBlocks();
     void markBlock(QTextBlock& block);
 
-    platform::widgets::RichTextBox* box_;
+    widgets::RichTextBox* box_;
     // What finds the hits to mark; none while there is nothing to mark.
-    std::optional<platform::text::SubstringFinder> hits_;
+    std::optional<text::SubstringFinder> hits_;
     // Blocks whose user state equals this are marked for the current hits and text.
     int generation_ = 0;
 };

@@ -5,10 +5,10 @@
 #include "ReaderScreenDriver.h"
 #include "SearchScreenDriver.h"
 #include "app/Form3.h"
-#include "platform/widgets/RichTextBox.h"
 #include "reader/screen/Form2.h"
 #include "search/screen/Form1.h"
 #include "ui/LabelButton.h"
+#include "widgets/RichTextBox.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -2,8 +2,8 @@
 #include "AppFixture.h"
 #include "Controls.h"
 #include "app/Form3.h"
-#include "platform/widgets/Shape.h"
 #include "ui/LabelButton.h"
+#include "widgets/Shape.h"
 
 #include <QApplication>
 #include <QImage>

@@ -5,12 +5,12 @@
 #include "Fixture.h"
 #include "SearchScreenDriver.h"
 #include "app/Form3.h"
-#include "platform/widgets/ProgressBar.h"
-#include "platform/widgets/QtHooks.h"
-#include "platform/widgets/Shape.h"
 #include "reader/screen/Form2.h"
 #include "search/screen/Form1.h"
 #include "ui/LabelButton.h"
+#include "widgets/ProgressBar.h"
+#include "widgets/QtHooks.h"
+#include "widgets/Shape.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -19,7 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
-using platform::Icon;
+using hooks::Icon;
 using testsupport::Box;
 using testsupport::screens::AppFixture;
 
@@ -75,10 +75,10 @@ void noteCommands(QWidget* screen, testsupport::FakeHooks& hooks) {
 }
 
 // Qt's own message box over the test's hooks, to see which keys it keeps.
-class QtBoxHooks final : public platform::Hooks {
+class QtBoxHooks final : public hooks::Hooks {
 public:
     explicit QtBoxHooks(testsupport::FakeHooks& fake) : fake_(fake) {}
-    void messageBox(const QString& text, platform::Icon icon, const QString& caption) override {
+    void messageBox(const QString& text, hooks::Icon icon, const QString& caption) override {
         qtHooks_.messageBox(text, icon, caption);
     }
     QString saveFileName(const QString& title, const QString& filter,
@@ -95,7 +95,7 @@ public:
 
 private:
     testsupport::FakeHooks& fake_;
-    platform::widgets::QtHooks qtHooks_;
+    widgets::QtHooks qtHooks_;
 };
 
 }  // namespace

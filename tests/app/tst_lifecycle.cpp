@@ -18,7 +18,7 @@
 #include <QListWidget>
 #include <QTest>
 
-using platform::Icon;
+using hooks::Icon;
 using testsupport::Box;
 using testsupport::screens::AppFixture;
 using testsupport::screens::ReaderScreenDriver;
@@ -139,7 +139,7 @@ private slots:
         const auto seen = testsupport::runInChild(fixture.hooks, [&] {
             program.start();
             fixture.hooks.notes << AppFixture::visibleScreens().join(u',');
-            platform::endProgram(0);
+            hooks::endProgram(0);
         });
         QVERIFY(seen.ended);
         if (box.isEmpty()) {

@@ -5,13 +5,13 @@
 #include "ReaderScreenDriver.h"
 #include "SearchScreenDriver.h"
 #include "app/Form3.h"
-#include "platform/widgets/Line.h"
-#include "platform/widgets/Shape.h"
 #include "reader/screen/Form2.h"
 #include "search/screen/Form1.h"
 #include "ui/FocusMark.h"
 #include "ui/LabelButton.h"
 #include "ui/Twips.h"
+#include "widgets/Line.h"
+#include "widgets/Shape.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -21,7 +21,7 @@
 #include <QSet>
 #include <QTest>
 
-using platform::Icon;
+using hooks::Icon;
 using testsupport::Box;
 using testsupport::screens::AppFixture;
 using testsupport::screens::ReaderScreenDriver;
@@ -150,8 +150,8 @@ private slots:
             QVERIFY(reached.contains(combo->view()));
         }
         for (QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            const bool decorative = qobject_cast<platform::widgets::Shape*>(control) != nullptr ||
-                                    qobject_cast<platform::widgets::Line*>(control) != nullptr ||
+            const bool decorative = qobject_cast<widgets::Shape*>(control) != nullptr ||
+                                    qobject_cast<widgets::Line*>(control) != nullptr ||
                                     qobject_cast<ui::FocusMark*>(control) != nullptr;
             QVERIFY2(reached.contains(control) != decorative, qPrintable(control->objectName()));
         }

@@ -2,9 +2,9 @@
 #include "AppFixture.h"
 #include "Controls.h"
 #include "app/Form3.h"
-#include "platform/widgets/Shape.h"
 #include "ui/LabelButton.h"
 #include "ui/Twips.h"
+#include "widgets/Shape.h"
 
 #include <QApplication>
 #include <QFile>

@@ -9,9 +9,9 @@
 #include "SearchScreenDriver.h"
 #include "app/Form3.h"
 #include "app/Program.h"
-#include "platform/widgets/QtHooks.h"
 #include "reader/screen/Form2.h"
 #include "search/screen/Form1.h"
+#include "widgets/QtHooks.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -98,7 +98,7 @@ private slots:
                 }
             });
             answer.start();
-            platform::widgets::QtHooks hooks;
+            widgets::QtHooks hooks;
             app::Program program(hooks, data::Database::besideProgram(hooks.applicationFolder()));
             program.start();
             testsupport::screens::clickCommand(*program.mainMenu(), app::Form3::kSearch);

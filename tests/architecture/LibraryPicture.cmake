@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # mirvane_library_picture(<file>) writes, as a Mermaid graph in a fenced block, the libraries and
 # programs the default build makes outside tests/ and bench/, each with what it names in
-# target_link_libraries: our own targets and Qt's modules. Run once every target exists.
+# target_link_libraries: our own targets and Qt's modules. A library is drawn as its folder, the
+# one it is the library of. Run once every target exists.
 
 # The build's targets of the folder <dir> and the folders below it, those of tests/ and bench/ left
 # out, into <out>.
@@ -93,7 +94,9 @@ function(mirvane_library_picture file)
         elseif(type STREQUAL EXECUTABLE)
             string(APPEND text "    ${id}([\"${node}\"])\n")
         else()
-            string(APPEND text "    ${id}[\"${node}\"]\n")
+            get_target_property(folder ${node} SOURCE_DIR)
+            file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${folder})
+            string(APPEND text "    ${id}[\"${folder}/\"]\n")
         endif()
     endforeach()
     list(SORT edges)
@@ -103,12 +106,14 @@ function(mirvane_library_picture file)
         list(JOIN edge " --> " edge)
         string(APPEND text "    ${edge}\n")
     endforeach()
-    string(APPEND text "    classDef core fill:#e8f3e8,stroke:#2e7d32\n")
-    string(APPEND text "    classDef widgets fill:#e4ecf9,stroke:#1f5fbf\n")
-    foreach(kind IN ITEMS core widgets)
+    string(APPEND text "    classDef qtCore fill:#e8f3e8,stroke:#2e7d32\n")
+    string(APPEND text "    classDef qtWidgets fill:#e4ecf9,stroke:#1f5fbf\n")
+    set(kinds core widgets)
+    set(classes qtCore qtWidgets)
+    foreach(kind class IN ZIP_LISTS kinds classes)
         list(TRANSFORM ${kind} REPLACE "[^A-Za-z0-9_]" "_")
         list(JOIN ${kind} "," ids)
-        string(APPEND text "    class ${ids} ${kind}\n")
+        string(APPEND text "    class ${ids} ${class}\n")
     endforeach()
     string(APPEND text "```\n")
     file(CONFIGURE OUTPUT ${file} CONTENT "${text}" @ONLY)

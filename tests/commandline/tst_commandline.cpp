@@ -8,13 +8,13 @@
 #include "Fixture.h"
 #include "data/Database.h"
 #include "data/Module1.h"
-#include "platform/Encoding.h"
 #include "platform/InstanceLock.h"
 #include "platform/PrivateFolder.h"
 #include "reader/AyatLookup.h"
 #include "reader/SuratReader.h"
 #include "save/TextFileWriter.h"
 #include "search/WordSearch.h"
+#include "text/Encoding.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,7 +32,7 @@
 
 namespace {
 
-using platform::text::Compare;
+using text::Compare;
 
 QString command;        // what the user runs: the built command, or the installed launcher
 QString programFolder;  // the program itself and its database
@@ -764,7 +764,7 @@ private slots:
         folder.file(u"quran.txt"_qs,
                     testsupport::database(
                         {u"001.001 Caf\u00e9 \u0628\u0633\u0645"_qs, u"001.002 second"_qs},
-                        platform::Encoding::Utf8));
+                        text::Encoding::Utf8));
         const Run ayat = run(folder.program(), {u"--show"_qs, u"1:1"_qs, u"--as-saved"_qs});
         QCOMPARE(ayat.out, QByteArray("001.001 Caf\xc3\xa9 \xd8\xa8\xd8\xb3\xd9\x85\r\n"));
         const Run surat = run(folder.program(), {u"--show"_qs, u"1"_qs, u"--as-saved"_qs});

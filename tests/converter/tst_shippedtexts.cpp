@@ -99,7 +99,7 @@ void ShippedTextsTest::indexNamesEveryText() {
 void ShippedTextsTest::everyText_data() {
     QTest::addColumn<QString>("database");
     QTest::addColumn<QString>("json");
-    QTest::addColumn<platform::Encoding>("encoding");
+    QTest::addColumn<text::Encoding>("encoding");
     // The "#" inside verses that --lossy made "＃": the damaged character references of the
     // Bengali text (see the README).
     QTest::addColumn<int>("hashes");
@@ -107,7 +107,7 @@ void ShippedTextsTest::everyText_data() {
     // A word as a reader types it, without the marks the text may give it.
     QTest::addColumn<QString>("word");
 
-    using platform::Encoding;
+    using text::Encoding;
     const QStringList words{u"mercy"_s,
                             u"\u0627\u0644\u0631\u062d\u0645\u0646"_s,
                             u"\u0986\u09b2\u09cd\u09b2\u09be\u09b9"_s,
@@ -151,7 +151,7 @@ void ShippedTextsTest::everyText() {
     QFETCH(QString, database);
     QFETCH(QString, word);
     QFETCH(QString, json);
-    QFETCH(platform::Encoding, encoding);
+    QFETCH(text::Encoding, encoding);
     QFETCH(int, hashes);
     QFETCH(QString, verse112_1);
 

@@ -83,11 +83,11 @@ private slots:
         // A character cut by the end of one read of the file and whole in the next.
         const QString split = u"001.001 "_qs + QString(64 * 1024 - 12, u'a') + u"\u0628\u0628"_qs;
         QTest::newRow("UTF-8 across reads")
-            << testsupport::database({split, u"001.002 b"_qs}, platform::Encoding::Utf8)
+            << testsupport::database({split, u"001.002 b"_qs}, text::Encoding::Utf8)
             << QStringList{split, u"001.002 b"_qs};
         const QString split4 = u"001.001 "_qs + QString(64 * 1024 - 13, u'a') + u"\U0001F4D6"_qs;
         QTest::newRow("four bytes across reads")
-            << testsupport::database({split4}, platform::Encoding::Utf8) << QStringList{split4};
+            << testsupport::database({split4}, text::Encoding::Utf8) << QStringList{split4};
         // The step keeps every record it is handed, so the scan must not grow the room it shares.
         const QStringList many = testsupport::numberedRecords(2, 300);
         QTest::newRow("many records, every one kept") << testsupport::database(many) << many;
@@ -153,7 +153,7 @@ private slots:
         });
         QCOMPARE(seen, 2);
         platform::InputFile next(dir.filePath(QStringLiteral("quran.txt")),
-                                 platform::Encoding::Windows1252);  // number 1 is free
+                                 text::Encoding::Windows1252);  // number 1 is free
     }
 
     void scan_largeRecord_deliveredWhole() {
@@ -201,7 +201,7 @@ private slots:
                 data::kMaxRecordLength + 2);
         file.close();
         QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, scan(path));
-        platform::InputFile next(path, platform::Encoding::Windows1252);  // number 1 is free again
+        platform::InputFile next(path, text::Encoding::Windows1252);  // number 1 is free again
     }
 
     void scan_notARegularFile_throwsAtOnceAndLeavesNumberFree_data() {
@@ -223,7 +223,7 @@ private slots:
             QVERIFY(QFile::link(kind, path));
         }
         QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, scan(path));
-        platform::InputFile next(fixture("a#"), platform::Encoding::Windows1252);
+        platform::InputFile next(fixture("a#"), text::Encoding::Windows1252);
     }
 
     void scan_failureInStep_releasesFile() {
@@ -238,7 +238,7 @@ private slots:
 
     void scan_whileAnotherHoldsNumber1_failsAndLeavesItOpen() {
         const QString path = fixture("a#b#");
-        platform::InputFile holder(path, platform::Encoding::Windows1252);
+        platform::InputFile holder(path, text::Encoding::Windows1252);
         QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, scan(path));
         QVERIFY(!holder.atEnd());
         QCOMPARE(holder.readChar(), QChar(u'a'));

@@ -2,9 +2,9 @@
 #include "FakeHooks.h"
 #include "Fixture.h"
 #include "export/SaveResults.h"
-#include "platform/CommonDialog.h"
+#include "hooks/CommonDialog.h"
 #include "platform/InputFile.h"
-#include "platform/widgets/RichTextBox.h"
+#include "widgets/RichTextBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@
 #include <unistd.h>
 #include <csignal>
 
-using platform::Icon;
+using hooks::Icon;
 using testsupport::Box;
 using testsupport::FakeHooks;
 
@@ -26,8 +26,8 @@ class SaveResultsTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    platform::CommonDialog dialog{u"Enter a file name to store the results in it :"_qs,
-                                  u"Text Files|*.txt"_qs};
+    hooks::CommonDialog dialog{u"Enter a file name to store the results in it :"_qs,
+                               u"Text Files|*.txt"_qs};
 
     static Box saved(const QString& path) {
         return {u"The result has been saved successfully to \""_qs + path + u'"', Icon::Information,
@@ -70,8 +70,8 @@ class SaveResultsTest : public QObject {
     }
 
     void save(FakeHooks& hooks, const QString& text, const QString& answer,
-              platform::Encoding encoding = platform::Encoding::Windows1252) {
-        platform::widgets::RichTextBox box;
+              text::Encoding encoding = text::Encoding::Windows1252) {
+        widgets::RichTextBox box;
         box.setText(text);
         hooks.saveAnswers = {answer};
         exporting::SaveResults(box, dialog, encoding, hooks.privateFolder());
@@ -144,7 +144,7 @@ private slots:
         FakeHooks hooks;
         const QString path = dir.filePath(u"u.txt"_qs);
         save(hooks, u"\r\n\r\n001.001 \u0628\u0650 caf\u00e9 \U0001F4D6\r\n"_qs, path,
-             platform::Encoding::Utf8);
+             text::Encoding::Utf8);
         QCOMPARE(
             testsupport::readFile(path),
             QByteArray("\r\n\r\n001.001 \xD8\xA8\xD9\x90 caf\xC3\xA9 \xF0\x9F\x93\x96\r\n\r\n"));
@@ -153,7 +153,7 @@ private slots:
     void save_whileDatabaseIsOpen_stillSaves() {
         FakeHooks hooks;
         const QString database = testsupport::writeFile(dir.filePath(u"db.txt"_qs), "a#");
-        platform::InputFile scan(database, platform::Encoding::Windows1252);
+        platform::InputFile scan(database, text::Encoding::Windows1252);
         const QString path = dir.filePath(u"during.txt"_qs);
         save(hooks, u"kept"_qs, path);
         QCOMPARE(testsupport::readFile(path), QByteArray("kept\r\n"));
@@ -210,7 +210,7 @@ private slots:
         const auto seen = testsupport::runInChild(hooks, [&] {
             // Should the failure escape, the copy ends at once, not in the test's crash report.
             std::signal(SIGABRT, SIG_DFL);
-            platform::widgets::RichTextBox huge;
+            widgets::RichTextBox huge;
             huge.setText(QString(64 * 1024 * 1024, u'x'));
             // Room for the save's own steps, not for the 64 MiB of its bytes.
             rlimit limit{};
@@ -218,7 +218,7 @@ private slots:
             const rlimit lowered{addressSpace() + 16 * 1024 * 1024, limit.rlim_max};
             ::setrlimit(RLIMIT_AS, &lowered);
             hooks.saveAnswers = {path};
-            exporting::SaveResults(huge, dialog, platform::Encoding::Windows1252,
+            exporting::SaveResults(huge, dialog, text::Encoding::Windows1252,
                                    hooks.privateFolder());
             ::setrlimit(RLIMIT_AS, &limit);
             save(hooks, u"small"_qs, next);

@@ -17,7 +17,7 @@
 #include <unistd.h>
 #include <memory>
 
-using platform::Icon;
+using hooks::Icon;
 using testsupport::Box;
 using testsupport::database;
 using testsupport::Outcome;

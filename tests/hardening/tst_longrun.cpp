@@ -11,7 +11,7 @@
 #include <QMap>
 #include <QTest>
 
-using platform::Icon;
+using hooks::Icon;
 using testsupport::Box;
 using testsupport::Outcome;
 using testsupport::screens::ProgramDriver;

@@ -21,7 +21,7 @@
 #include <csignal>
 #include <memory>
 
-using platform::Icon;
+using hooks::Icon;
 using testsupport::Box;
 using testsupport::screens::ProgramDriver;
 

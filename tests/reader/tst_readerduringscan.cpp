@@ -3,7 +3,7 @@
 #include "FakeHooks.h"
 #include "Fixture.h"
 #include "ReaderFixture.h"
-#include "platform/widgets/RichTextBox.h"
+#include "widgets/RichTextBox.h"
 
 #include <QLabel>
 #include <QTest>
@@ -212,9 +212,9 @@ void ReaderDuringScanTest::exitDuringScan() {
     testsupport::FakeHooks hooks;
     ReaderFixture fixture(kLong);
     fixture.quitProgram = [] {
-        platform::hooks().messageBox(QStringLiteral("Farewell"), platform::Icon::Information,
-                                     QStringLiteral("Goodbye"));
-        platform::endProgram();
+        hooks::current().messageBox(QStringLiteral("Farewell"), hooks::Icon::Information,
+                                    QStringLiteral("Goodbye"));
+        hooks::endProgram();
     };
     hooks.atYield[1] = [&] {
         hooks.notes << QStringLiteral("exit clicked");

@@ -3,7 +3,7 @@
 #include "FakeHooks.h"
 #include "ReaderFixture.h"
 #include "data/Module1.h"
-#include "platform/widgets/RichTextBox.h"
+#include "widgets/RichTextBox.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "FakeHooks.h"
 #include "Fixture.h"
 #include "ReaderFixture.h"
-#include "platform/widgets/RichTextBox.h"
+#include "widgets/RichTextBox.h"
 
 #include <QLabel>
 #include <QTest>

@@ -5,11 +5,11 @@
 #include "Fixture.h"
 #include "ReaderFixture.h"
 #include "data/Module1.h"
-#include "platform/widgets/RichTextBox.h"
-#include "platform/widgets/Shape.h"
 #include "ui/LabelButton.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
+#include "widgets/RichTextBox.h"
+#include "widgets/Shape.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -173,7 +173,7 @@ void ReaderScreenTest::look() {
     QCOMPARE(fixture.screen.results()->palette().color(QPalette::Base),
              ui::look::kResultsBackground);
 
-    const auto* frame = fixture.form.findChild<platform::widgets::Shape*>(QStringLiteral("Shape2"));
+    const auto* frame = fixture.form.findChild<widgets::Shape*>(QStringLiteral("Shape2"));
     QCOMPARE(frame->borderColor(), ui::look::kNavy);
     QVERIFY(!frame->fillColor().isValid());
     QCOMPARE(fixture.form.palette().color(QPalette::Window), ui::look::kScreenBackground);

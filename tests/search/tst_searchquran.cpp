@@ -7,7 +7,7 @@
 #include "SearchScreenFixture.h"
 #include "Windows1252.h"
 #include "data/Module1.h"
-#include "platform/widgets/RichTextBox.h"
+#include "widgets/RichTextBox.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -86,7 +86,7 @@ private slots:
         const QString in = surat == 0 ? QString() : Module1::SuratNames[std::size_t(surat)];
         QCOMPARE(hooks.boxes,
                  QList<testsupport::Box>({{testsupport::found(text, count, in),
-                                           platform::Icon::Information, "Search Complete !"}}));
+                                           hooks::Icon::Information, "Search Complete !"}}));
         QCOMPARE(fixture.screen.results()->text(), expected);
     }
 

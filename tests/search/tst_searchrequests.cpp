@@ -6,8 +6,8 @@
 #include "SearchFixtures.h"
 #include "SearchScreenFixture.h"
 #include "data/Module1.h"
-#include "platform/widgets/ProgressBar.h"
-#include "platform/widgets/RichTextBox.h"
+#include "widgets/ProgressBar.h"
+#include "widgets/RichTextBox.h"
 
 #include <QTest>
 
@@ -128,7 +128,7 @@ private slots:
 
         fixture.screen.search(text, caseSensitive, surat);
 
-        const testsupport::Box closing{message, platform::Icon::Information, "Search Complete !"};
+        const testsupport::Box closing{message, hooks::Icon::Information, "Search Complete !"};
         QCOMPARE(hooks.boxes, QList{closing});
         QCOMPARE(resultsAtBox, result);
         QCOMPARE(progressShown, float(progressAtBox));

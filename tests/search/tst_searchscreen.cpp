@@ -7,15 +7,15 @@
 #include "SearchFixtures.h"
 #include "SearchScreenFixture.h"
 #include "data/Module1.h"
-#include "platform/CommonDialog.h"
+#include "hooks/CommonDialog.h"
 #include "platform/InputFile.h"
 #include "platform/RuntimeError.h"
-#include "platform/widgets/ProgressBar.h"
-#include "platform/widgets/RichTextBox.h"
-#include "platform/widgets/Shape.h"
 #include "search/screen/SearchHighlighter.h"
 #include "ui/LabelButton.h"
 #include "ui/Twips.h"
+#include "widgets/ProgressBar.h"
+#include "widgets/RichTextBox.h"
+#include "widgets/Shape.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,12 +37,12 @@ namespace {
 const QColor kScreenColour(0xC0, 0xC0, 0xFF);
 
 Box closing(const QString& message) {
-    return {message, platform::Icon::Information, QStringLiteral("Search Complete !")};
+    return {message, hooks::Icon::Information, QStringLiteral("Search Complete !")};
 }
 
 const Box kUnexpected{QStringLiteral("Sorry ! An unexpected error occurred.\r\n"
                                      "Please contact the software developer."),
-                      platform::Icon::Critical, QStringLiteral("Error !")};
+                      hooks::Icon::Critical, QStringLiteral("Error !")};
 
 struct Hit {
     int start;
@@ -55,7 +55,7 @@ char* toString(const Hit& hit) {
 }
 
 // The blocks the results box shows now, after painting it.
-QList<QTextBlock> visibleBlocks(platform::widgets::RichTextBox* box) {
+QList<QTextBlock> visibleBlocks(widgets::RichTextBox* box) {
     box->viewport()->grab();
     const QRect area = box->viewport()->rect();
     const int last = box->cursorForPosition(area.bottomRight()).block().blockNumber();
@@ -110,7 +110,7 @@ private slots:
             QCOMPARE(fixture.screen.button(i)->text(), captions[i]);
             QCOMPARE(fixture.screen.button(i)->toolTip(), tips[i]);
         }
-        auto* dialog = form.findChild<platform::CommonDialog*>("DialogBox");
+        auto* dialog = form.findChild<hooks::CommonDialog*>("DialogBox");
         QVERIFY(dialog);
         QCOMPARE(dialog->title(), QStringLiteral("Enter a file name to store the results in it :"));
         QCOMPARE(dialog->filter(), QStringLiteral("Text Files|*.txt"));
@@ -254,7 +254,7 @@ private slots:
         }
         fixture.screen.click(search::screen::Form1::kSearch);
 
-        QCOMPARE(hooks.boxes, QList<Box>({{message, platform::Icon::Information, "Error !"}}));
+        QCOMPARE(hooks.boxes, QList<Box>({{message, hooks::Icon::Information, "Error !"}}));
         QCOMPARE(fixture.screen.results()->text(), QStringLiteral("earlier results"));
         QCOMPARE(fixture.screen.progress()->max(), max);
         QCOMPARE(fixture.screen.progress()->value(), 0.0F);
@@ -313,12 +313,12 @@ private slots:
     }
 
     void exitEndsTheProgramMidSearch() {
-        const Box farewell{QStringLiteral("Farewell"), platform::Icon::Information, "Mirvane"};
+        const Box farewell{QStringLiteral("Farewell"), hooks::Icon::Information, "Mirvane"};
         testsupport::FakeHooks hooks;
         // Made here, so that its folder goes with the test, not with the child that ends.
         SearchScreenFixture fixture(numbered(250), [&] {
-            platform::hooks().messageBox(farewell.text, farewell.icon, farewell.caption);
-            platform::endProgram();
+            hooks::current().messageBox(farewell.text, farewell.icon, farewell.caption);
+            hooks::endProgram();
         });
         const testsupport::ChildResult seen = testsupport::runInChild(hooks, [&] {
             hooks.atYield[1] = [&] { fixture.screen.click(search::screen::Form1::kExit); };
@@ -375,7 +375,7 @@ private slots:
         } else if (fault == u"held") {
             other = std::make_unique<platform::InputFile>(
                 testsupport::writeFile(fixture.folder() + u"/other.txt", "XYZ"),
-                platform::Encoding::Windows1252);
+                text::Encoding::Windows1252);
         } else {
             hooks.atYield[hooks.yields + 1] = [] {
                 throw platform::RuntimeError(QStringLiteral("a control failed"));
@@ -398,9 +398,8 @@ private slots:
             // The other operation's file is untouched and still holds file number 1.
             QVERIFY(!other->atEnd());
             QCOMPARE(other->readChar(), QChar(u'X'));
-            QVERIFY_THROWS_EXCEPTION(
-                platform::RuntimeError,
-                platform::InputFile(database, platform::Encoding::Windows1252));
+            QVERIFY_THROWS_EXCEPTION(platform::RuntimeError,
+                                     platform::InputFile(database, text::Encoding::Windows1252));
             other.reset();
         }
 
@@ -439,7 +438,7 @@ private slots:
         fixture.screen.search(term, caseSensitive);
         QCOMPARE(hooks.boxes, QList{closing(found(term, 400))});
 
-        platform::widgets::RichTextBox* box = fixture.screen.results();
+        widgets::RichTextBox* box = fixture.screen.results();
         const QBrush mark = search::screen::SearchHighlighter::hitFormat().background();
         QScrollBar* bar = box->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);

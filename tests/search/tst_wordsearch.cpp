@@ -14,7 +14,7 @@
 
 namespace {
 
-using platform::text::Compare;
+using text::Compare;
 
 const QByteArray kVerses =
     "001.001 In the Name of Allah, the Merciful.#"
@@ -83,7 +83,7 @@ private slots:
         // A right-to-left text stays one run inside the English sentence, found or not.
         const QString arabic = u"\u0627\u0644\u0644\u0647 1"_qs;
         const QByteArray utf8 = testsupport::database({u"001.001 \u0628\u0633\u0645 "_qs + arabic},
-                                                      platform::Encoding::Utf8);
+                                                      text::Encoding::Utf8);
         QTest::newRow("UTF-8 database, right-to-left text isolated in the message")
             << utf8 << arabic << Compare::Binary << 0
             << QStringList{u"001.001 \u0628\u0633\u0645 "_qs + arabic} << 1

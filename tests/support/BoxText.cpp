@@ -6,8 +6,8 @@
 namespace testsupport {
 
 QString describe(const Box& box) {
-    const QString icon = box.icon == platform::Icon::Critical ? QStringLiteral("critical")
-                                                              : QStringLiteral("information");
+    const QString icon = box.icon == hooks::Icon::Critical ? QStringLiteral("critical")
+                                                           : QStringLiteral("information");
     return box.caption + u" | " + icon + u" | " + box.text;
 }
 

@@ -35,13 +35,13 @@ namespace {
 
 }  // namespace
 
-FakeHooks::FakeHooks() : previous_(platform::setHooks(this)) {}
+FakeHooks::FakeHooks() : previous_(hooks::install(this)) {}
 
 FakeHooks::~FakeHooks() {
-    platform::setHooks(previous_);
+    hooks::install(previous_);
 }
 
-void FakeHooks::messageBox(const QString& text, platform::Icon icon, const QString& caption) {
+void FakeHooks::messageBox(const QString& text, hooks::Icon icon, const QString& caption) {
     boxes.append({text, icon, caption});
     if (onBox) {
         onBox(boxes.last());
@@ -106,7 +106,7 @@ ChildResult runInChild(FakeHooks& hooks, const std::function<void()>& body) {
         Box box;
         int icon = 0;
         in >> box.text >> icon >> box.caption;
-        box.icon = static_cast<platform::Icon>(icon);
+        box.icon = static_cast<hooks::Icon>(icon);
         result.boxes.append(box);
     }
     return result;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Hooks.h"
+#include "hooks/Hooks.h"
 #include "platform/PrivateFolder.h"
 
 #include <QList>
@@ -16,7 +16,7 @@ namespace testsupport {
 
 struct Box {
     QString text;
-    platform::Icon icon;
+    hooks::Icon icon;
     QString caption;
     friend bool operator==(const Box&, const Box&) = default;
 };
@@ -29,13 +29,13 @@ struct SaveRequest {
 
 // Stands in for the user and the process while alive: records every box, answers the Save dialog
 // from a script, and runs an action at the N-th yield as if the user clicked just then.
-class FakeHooks final : public platform::Hooks {
+class FakeHooks final : public hooks::Hooks {
 public:
     FakeHooks();
     ~FakeHooks() override;
     Q_DISABLE_COPY_MOVE(FakeHooks)
 
-    void messageBox(const QString& text, platform::Icon icon, const QString& caption) override;
+    void messageBox(const QString& text, hooks::Icon icon, const QString& caption) override;
     QString saveFileName(const QString& title, const QString& filter,
                          const QString& initialName) override;
     void beep() override { ++beeps; }
@@ -74,7 +74,7 @@ public:
 
 private:
     platform::PrivateFolder privateFolder_ = platform::PrivateFolder::at(ownPrivateFolder.path());
-    platform::Hooks* previous_;
+    hooks::Hooks* previous_;
 };
 
 // What a child process saw before it ended.

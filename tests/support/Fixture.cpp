@@ -25,11 +25,11 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray database(const QStringList& records, platform::Encoding encoding) {
+QByteArray database(const QStringList& records, text::Encoding encoding) {
     // A UTF-8 database says so by its byte-order mark.
-    QByteArray bytes = encoding == platform::Encoding::Utf8 ? "\xEF\xBB\xBF" : "";
+    QByteArray bytes = encoding == text::Encoding::Utf8 ? "\xEF\xBB\xBF" : "";
     for (const QString& record : records) {
-        bytes += platform::encode(record, encoding) + '#';
+        bytes += text::encode(record, encoding) + '#';
     }
     return bytes;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Encoding.h"
+#include "text/Encoding.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,7 +20,7 @@ QByteArray readFile(const QString& path);
 // The records as a database in encoding holds them, each ended by its own "#", after the
 // byte-order mark in UTF-8.
 [[nodiscard]] QByteArray database(const QStringList& records,
-                                  platform::Encoding encoding = platform::Encoding::Windows1252);
+                                  text::Encoding encoding = text::Encoding::Windows1252);
 // count records of surat, keys "SSS.001" upwards, each key followed by a space and text, in which
 // %1 stands for the ayat's number.
 [[nodiscard]] QStringList numberedRecords(int surat, int count,

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/widgets/Shape.h"
 #include "ui/LabelButton.h"
 #include "ui/Twips.h"
+#include "ui/accessibility/AccessibleFactory.h"
+#include "widgets/Shape.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -20,6 +21,9 @@ class LabelButtonTest : public QObject {
     LabelButton* button = nullptr;
 
 private slots:
+    // As the program does before it builds a screen.
+    void initTestCase() { ui::accessibility::installAccessibleFactory(); }
+
     void init() {
         screen = std::make_unique<QWidget>();
         screen->resize(800, 600);

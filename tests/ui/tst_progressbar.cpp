@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/widgets/ProgressBar.h"
-#include "ui/AccessibleFactory.h"
+#include "ui/accessibility/AccessibleFactory.h"
+#include "widgets/ProgressBar.h"
 
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <QTest>
 
-using platform::widgets::ProgressBar;
+using widgets::ProgressBar;
 
 namespace {
 
@@ -44,7 +44,7 @@ class ProgressBarTest : public QObject {
 
 private slots:
     void initTestCase() {
-        ui::installAccessibleFactory();
+        ui::accessibility::installAccessibleFactory();
         previousHandler = QAccessible::installUpdateHandler(&recordMoves);
         told = &moves;
         QPlatformAccessibility* platform =

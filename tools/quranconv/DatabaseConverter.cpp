@@ -19,23 +19,23 @@ QString place(const Verse& verse) {
 }
 
 // The first character of text that encoding cannot hold, as the refusal names it.
-QString firstNotHeld(const QString& text, platform::Encoding encoding) {
+QString firstNotHeld(const QString& text, text::Encoding encoding) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool pair =
             text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
         const char32_t character =
             pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
-        if (!platform::holds(encoding, character)) {
+        if (!text::holds(encoding, character)) {
             return u'"' + text.mid(i, pair ? 2 : 1) + u"\" (U+" +
                    QString::number(character, 16).toUpper().rightJustified(4, u'0') +
-                   u") is not in " + platform::name(encoding);
+                   u") is not in " + text::name(encoding);
         }
         i += pair ? 1 : 0;
     }
     return {};
 }
 
-bool holdsAll(const QString& text, platform::Encoding encoding) {
+bool holdsAll(const QString& text, text::Encoding encoding) {
     return firstNotHeld(text, encoding).isEmpty();
 }
 
@@ -48,7 +48,7 @@ QByteArray DatabaseConverter::convert(const QByteArray& input) {
     check(verses);
     encoding_ = chooseEncoding(verses);
     QByteArray database;
-    if (encoding_ == platform::Encoding::Utf8) {
+    if (encoding_ == text::Encoding::Utf8) {
         database += kUtf8Mark;
     }
     for (const Verse& verse : verses) {
@@ -104,33 +104,33 @@ void DatabaseConverter::check(const QList<Verse>& verses) const {
     }
 }
 
-platform::Encoding DatabaseConverter::chooseEncoding(const QList<Verse>& verses) const {
+text::Encoding DatabaseConverter::chooseEncoding(const QList<Verse>& verses) const {
     if (options_.encoding) {
         return *options_.encoding;
     }
     for (const Verse& verse : verses) {
-        if (!holdsAll(verse.text, platform::Encoding::Windows1252)) {
-            return platform::Encoding::Utf8;
+        if (!holdsAll(verse.text, text::Encoding::Windows1252)) {
+            return text::Encoding::Utf8;
         }
     }
-    return platform::Encoding::Windows1252;
+    return text::Encoding::Windows1252;
 }
 
 QByteArray DatabaseConverter::record(const Verse& verse) {
     QString text = verse.text;
     const qsizetype hashes = text.count(u'#');
     if (hashes > 0) {
-        text.replace(u'#', encoding_ == platform::Encoding::Utf8 ? QChar(kFullwidthHash) : u'?');
+        text.replace(u'#', encoding_ == text::Encoding::Utf8 ? QChar(kFullwidthHash) : u'?');
         replacedHashes_ += hashes;
     }
     qsizetype replaced = 0;
-    QByteArray encoded = platform::encode(text, encoding_, &replaced);
+    QByteArray encoded = text::encode(text, encoding_, &replaced);
     if (replaced > 0 && !options_.lossy) {
         refuse(place(verse), firstNotHeld(text, encoding_));
     }
     replaced_ += replaced;
-    return platform::encode(QString(data::VerseKey{verse.chapter, verse.number}.text() + u' '),
-                            encoding_) +
+    return text::encode(QString(data::VerseKey{verse.chapter, verse.number}.text() + u' '),
+                        encoding_) +
            encoded + '#';
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Verse.h"
-#include "platform/Encoding.h"
+#include "text/Encoding.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,7 +19,7 @@ class DatabaseConverter {
 public:
     struct Options {
         // None: chosen by the text, as above. Windows-1252 refuses what it cannot hold.
-        std::optional<platform::Encoding> encoding;
+        std::optional<text::Encoding> encoding;
         // What the encoding cannot hold becomes "?", and a "#" inside a verse "＃" (U+FF03) in
         // UTF-8 and "?" in Windows-1252; each is counted.
         bool lossy = false;
@@ -35,18 +35,18 @@ public:
 
     // Of the last conversion: its encoding, the characters made "?" because the encoding cannot
     // hold them, and the "#" replaced.
-    [[nodiscard]] platform::Encoding encoding() const { return encoding_; }
+    [[nodiscard]] text::Encoding encoding() const { return encoding_; }
     [[nodiscard]] qsizetype replaced() const { return replaced_; }
     [[nodiscard]] qsizetype replacedHashes() const { return replacedHashes_; }
 
 private:
     [[nodiscard]] QList<Verse> read(QByteArrayView input) const;
     void check(const QList<Verse>& verses) const;
-    [[nodiscard]] platform::Encoding chooseEncoding(const QList<Verse>& verses) const;
+    [[nodiscard]] text::Encoding chooseEncoding(const QList<Verse>& verses) const;
     [[nodiscard]] QByteArray record(const Verse& verse);
 
     Options options_;
-    platform::Encoding encoding_ = platform::Encoding::Windows1252;
+    text::Encoding encoding_ = text::Encoding::Windows1252;
     qsizetype replaced_ = 0;
     qsizetype replacedHashes_ = 0;
 };

@@ -6,8 +6,8 @@
 #include "platform/PrivateFolder.h"
 #include "platform/RuntimeError.h"
 #include "platform/SystemError.h"
-#include "platform/TerminalText.h"
 #include "save/TextFileWriter.h"
+#include "text/TerminalText.h"
 
 #include <QFile>
 
@@ -51,7 +51,7 @@ struct Arguments {
 
 void printError(const QByteArray& line) {
     const QByteArray shown =
-        platform::escapedForTerminal(QByteArray("quranconv: " + line)).toUtf8() + '\n';
+        text::escapedForTerminal(QByteArray("quranconv: " + line)).toUtf8() + '\n';
     std::fwrite(shown.constData(), 1, size_t(shown.size()), stderr);
 }
 
@@ -100,9 +100,9 @@ std::variant<Arguments, int> parse(int argc, char** argv) {
     }
     if (encoding) {
         if (*encoding == "windows-1252") {
-            arguments.options.encoding = platform::Encoding::Windows1252;
+            arguments.options.encoding = text::Encoding::Windows1252;
         } else if (*encoding == "utf-8") {
-            arguments.options.encoding = platform::Encoding::Utf8;
+            arguments.options.encoding = text::Encoding::Utf8;
         } else {
             throw platform::RuntimeError(u"--encoding is windows-1252 or utf-8, not \"" +
                                          QString::fromUtf8(*encoding) + u'"');
@@ -202,16 +202,16 @@ void write(const Arguments& arguments, const QByteArray& database) {
 }
 
 void report(const quranconv::DatabaseConverter& converter) {
-    const QByteArray encoding = platform::name(converter.encoding()).toUtf8();
+    const QByteArray encoding = text::name(converter.encoding()).toUtf8();
     if (converter.replaced() > 0) {
         printError("replaced " + QByteArray::number(converter.replaced()) + " characters that " +
                    encoding + " cannot hold with \"?\"");
     }
     if (converter.replacedHashes() > 0) {
-        printError("replaced " + QByteArray::number(converter.replacedHashes()) +
-                   " \"#\" inside verses with " +
-                   (converter.encoding() == platform::Encoding::Utf8 ? "\"\xEF\xBC\x83\" (U+FF03)"
-                                                                     : "\"?\""));
+        printError(
+            "replaced " + QByteArray::number(converter.replacedHashes()) +
+            " \"#\" inside verses with " +
+            (converter.encoding() == text::Encoding::Utf8 ? "\"\xEF\xBC\x83\" (U+FF03)" : "\"?\""));
     }
 }
 

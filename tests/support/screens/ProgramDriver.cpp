@@ -4,10 +4,10 @@
 #include "BoxText.h"
 #include "Controls.h"
 #include "app/Form3.h"
-#include "platform/widgets/ProgressBar.h"
-#include "platform/widgets/RichTextBox.h"
 #include "reader/screen/Form2.h"
 #include "search/screen/Form1.h"
+#include "widgets/ProgressBar.h"
+#include "widgets/RichTextBox.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -2,8 +2,8 @@
 #include "ReaderScreenDriver.h"
 
 #include "Controls.h"
-#include "platform/widgets/RichTextBox.h"
 #include "reader/screen/Form2.h"
+#include "widgets/RichTextBox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -28,8 +28,8 @@ QLabel* ReaderScreenDriver::status() const {
     return control<QLabel>(screen_, QStringLiteral("lblSuratDescription"));
 }
 
-platform::widgets::RichTextBox* ReaderScreenDriver::results() const {
-    return control<platform::widgets::RichTextBox>(screen_, QStringLiteral("txtResults"));
+widgets::RichTextBox* ReaderScreenDriver::results() const {
+    return control<widgets::RichTextBox>(screen_, QStringLiteral("txtResults"));
 }
 
 void ReaderScreenDriver::click(int index) const {

@@ -8,7 +8,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 
-namespace platform::widgets {
+namespace widgets {
 class RichTextBox;
 }
 
@@ -28,7 +28,7 @@ public:
     [[nodiscard]] QLineEdit* ayatNo() const;
     // The status label above the results.
     [[nodiscard]] QLabel* status() const;
-    [[nodiscard]] platform::widgets::RichTextBox* results() const;
+    [[nodiscard]] widgets::RichTextBox* results() const;
 
     // A left click on command index (reader::screen::Form2::kViewSurat and the others).
     void click(int index) const;

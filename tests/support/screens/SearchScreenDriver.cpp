@@ -2,9 +2,9 @@
 #include "SearchScreenDriver.h"
 
 #include "Controls.h"
-#include "platform/widgets/ProgressBar.h"
-#include "platform/widgets/RichTextBox.h"
 #include "search/screen/Form1.h"
+#include "widgets/ProgressBar.h"
+#include "widgets/RichTextBox.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -36,12 +36,12 @@ QComboBox* SearchScreenDriver::suratList() const {
     return control<QComboBox>(screen_, QStringLiteral("SuratList"));
 }
 
-platform::widgets::RichTextBox* SearchScreenDriver::results() const {
-    return control<platform::widgets::RichTextBox>(screen_, QStringLiteral("txtResults"));
+widgets::RichTextBox* SearchScreenDriver::results() const {
+    return control<widgets::RichTextBox>(screen_, QStringLiteral("txtResults"));
 }
 
-platform::widgets::ProgressBar* SearchScreenDriver::progress() const {
-    return control<platform::widgets::ProgressBar>(screen_, QStringLiteral("ProgressBar"));
+widgets::ProgressBar* SearchScreenDriver::progress() const {
+    return control<widgets::ProgressBar>(screen_, QStringLiteral("ProgressBar"));
 }
 
 ui::LabelButton* SearchScreenDriver::button(int index) const {

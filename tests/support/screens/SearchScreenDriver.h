@@ -7,10 +7,10 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
-namespace platform::widgets {
+namespace widgets {
 class ProgressBar;
 class RichTextBox;
-}  // namespace platform::widgets
+}  // namespace widgets
 
 namespace search::screen {
 class Form1;
@@ -33,8 +33,8 @@ public:
     [[nodiscard]] QLineEdit* searchText() const;
     [[nodiscard]] QRadioButton* option(const char* name) const;
     [[nodiscard]] QComboBox* suratList() const;
-    [[nodiscard]] platform::widgets::RichTextBox* results() const;
-    [[nodiscard]] platform::widgets::ProgressBar* progress() const;
+    [[nodiscard]] widgets::RichTextBox* results() const;
+    [[nodiscard]] widgets::ProgressBar* progress() const;
     [[nodiscard]] ui::LabelButton* button(int index) const;
 
     // A left click on command index (search::screen::Form1::kSearch and the others).

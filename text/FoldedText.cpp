@@ -1,0 +1,375 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FoldedText.h"
+
+#include <QChar>
+#include <QHash>
+#include <QString>
+
+#include <algorithm>
+
+namespace text {
+
+namespace {
+
+constexpr int kFlagShift = 21;
+constexpr std::uint32_t kPointMask = (1U << kFlagShift) - 1;
+
+constexpr char32_t kDaggerAlef = U'\u0670';
+constexpr std::size_t kFewUnits = 8;
+
+bool inRange(char32_t point, char32_t first, char32_t last) {
+    return point >= first && point <= last;
+}
+
+// The madda and the hamzas above and below, each a bit of the key of the letter they stand on.
+std::uint32_t hamzaBit(char32_t point) {
+    return inRange(point, U'\u0653', U'\u0655') ? 1U << (point - U'\u0653') : 0;
+}
+
+// The marks that stand after a space, where a verse of the Arabic text places them.
+bool isSignWithSpace(char32_t point) {
+    return point == U'\u06DD' || point == U'\u06DE' || point == U'\u06E9';
+}
+
+bool isArabicMark(char32_t point) {
+    return (inRange(point, U'\u0610', U'\u061A') || inRange(point, U'\u064B', U'\u065F') ||
+            inRange(point, U'\u06D6', U'\u06ED') || point == U'\u0640') &&
+           hamzaBit(point) == 0;
+}
+
+// What a unit is to the reading, worked out once for each.
+enum Trait : std::uint8_t {
+    // Begins a letter of its own: a starter that is none of the marks.
+    kBeginsLetter = 1,
+    kLatin = 2,
+    // What the comparison skips when the search text holds none: the Arabic marks and tatweel and
+    // the soft hyphen anywhere, the combining diacritical marks on a Latin letter.
+    kMark = 4,
+    kMarkOnLatin = 8,
+};
+
+FoldedText::Unit unitOf(char32_t point) {
+    const auto combiningClass = static_cast<std::uint8_t>(QChar::combiningClass(point));
+    const bool mark = isArabicMark(point) || point == U'\u00AD';
+    std::uint8_t traits = 0;
+    if (combiningClass == 0 && !mark && hamzaBit(point) == 0) {
+        traits |= kBeginsLetter;
+    }
+    if (QChar::script(point) == QChar::Script_Latin) {
+        traits |= kLatin;
+    }
+    if (mark) {
+        traits |= kMark;
+    }
+    if (inRange(point, U'\u0300', U'\u036F')) {
+        traits |= kMarkOnLatin;
+    }
+    return {point, combiningClass, traits};
+}
+
+char32_t oneForm(char32_t point) {
+    switch (point) {
+        case U'\u2018':
+        case U'\u2019':
+        case U'\u02BC':
+            return U'\'';
+        case U'\u201C':
+        case U'\u201D':
+        case U'\u201E':
+            return U'"';
+        default:
+            return point;
+    }
+}
+
+// NFD, case folding and NFD again of one code point. A Hangul syllable stays whole: its letters
+// are no combining characters, so nothing would put them back together. Half a surrogate pair
+// stays itself, unlike in Qt's conversions.
+std::vector<FoldedText::Unit> computedExpansion(char32_t point) {
+    if (inRange(point, U'\uAC00', U'\uD7A3') || QChar::isSurrogate(point)) {
+        return {unitOf(point)};
+    }
+    const QString folded = QString::fromUcs4(&point, 1)
+                               .normalized(QString::NormalizationForm_D)
+                               .toCaseFolded()
+                               .normalized(QString::NormalizationForm_D);
+    const QList<uint> points = folded.toUcs4();
+    std::vector<FoldedText::Unit> units(points.size());
+    std::transform(points.cbegin(), points.cend(), units.begin(),
+                   [](char32_t point) { return unitOf(oneForm(point)); });
+    return units;
+}
+
+// The expansions of the first plane, worked out once each as the texts meet them: Qt's
+// normalisation of one character costs far more than the rest of its reading.
+class Expansions {
+public:
+    std::pair<const FoldedText::Unit*, qsizetype> of(char32_t point) {
+        if (point > 0xFFFF) {
+            scratch_ = computedExpansion(point);
+            return {scratch_.data(), static_cast<qsizetype>(scratch_.size())};
+        }
+        std::uint32_t& entry = index_[point];
+        if (entry == 0) {
+            const std::vector<FoldedText::Unit> units = computedExpansion(point);
+            entry = static_cast<std::uint32_t>(pool_.size() << 4 | units.size());
+            pool_.insert(pool_.end(), units.begin(), units.end());
+        }
+        return {pool_.data() + (entry >> 4), entry & 0xF};
+    }
+
+private:
+    std::vector<std::uint32_t> index_ = std::vector<std::uint32_t>(0x10000, 0);
+    std::vector<FoldedText::Unit> pool_;
+    std::vector<FoldedText::Unit> scratch_;
+};
+
+// The program reads texts on one thread only.
+Expansions& expansions() {
+    static Expansions table;
+    return table;
+}
+
+// The letter that base and a combining character make together as NFC makes it, 0 when none.
+char32_t composed(char32_t base, char32_t combining) {
+    static QHash<quint64, char32_t> known;
+    const quint64 pair = quint64{base} << 32 | combining;
+    const auto found = known.constFind(pair);
+    if (found != known.cend()) {
+        return *found;
+    }
+    const char32_t points[] = {base, combining};
+    const QList<uint> nfc =
+        QString::fromUcs4(points, 2).normalized(QString::NormalizationForm_C).toUcs4();
+    const char32_t result = nfc.size() == 1 ? nfc.front() : 0;
+    known.insert(pair, result);
+    return result;
+}
+
+char32_t letterForm(char32_t point, const FoldedText::Rules& rules) {
+    switch (point) {
+        case U'\u0671':
+            return rules.keepsWasla ? point : FoldedText::kAlef;
+        case U'\u0649':
+            return rules.keepsMaksura ? point : U'\u064A';
+        case U'\u0629':
+            return rules.keepsMarbuta ? point : U'\u0647';
+        default:
+            return point;
+    }
+}
+
+std::uint32_t hamzasKept(char32_t letter, const FoldedText::Rules& rules) {
+    if (rules.keepsAllHamzas) {
+        return ~0U;
+    }
+    for (const auto& [kept, bits] : rules.hamzasKept) {
+        if (kept == letter) {
+            return bits;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+void FoldedText::read(QStringView text, const Rules& rules) {
+    keys_.clear();
+    starts_.clear();
+    ends_.clear();
+    letter_.clear();
+    skipsSpace_ = false;
+    heldMark_ = false;
+    heldDagger_ = false;
+    Expansions& table = expansions();
+    const qsizetype size = text.size();
+    keys_.reserve(static_cast<std::size_t>(size));
+    starts_.reserve(static_cast<std::size_t>(size));
+    ends_.reserve(static_cast<std::size_t>(size));
+    for (qsizetype i = 0; i < size;) {
+        const qsizetype start = i;
+        char32_t point = text[i++].unicode();
+        if (QChar::isHighSurrogate(point) && i < size && text[i].isLowSurrogate()) {
+            point = QChar::surrogateToUcs4(static_cast<char16_t>(point), text[i++].unicode());
+        }
+        if (skipsSpace_) {
+            skipsSpace_ = false;
+            if (point == U' ') {
+                continue;
+            }
+        }
+        const auto [units, length] = table.of(point);
+        if (length == 1 && (units->traits & kBeginsLetter) != 0 && letter_.size() == 1 &&
+            (letter_.front().traits & kBeginsLetter) != 0) {
+            // A letter after a letter alone, as most are: the last one's key at once, as
+            // closeLetter() would give it, and this one begun in its place.
+            keys_.push_back(letterForm(letter_.front().point, rules));
+            starts_.push_back(letterStart_);
+            ends_.push_back(start);
+            letter_.front() = *units;
+            letterStart_ = start;
+            letterOnLatin_ = (units->traits & kLatin) != 0;
+        } else {
+            for (qsizetype k = 0; k < length; ++k) {
+                add(units[k], start, i, rules);
+            }
+        }
+        skipsSpace_ = isSignWithSpace(point) && !rules.keepsMarks;
+    }
+    closeLetter(size, rules);
+}
+
+void FoldedText::add(const Unit& unit, qsizetype start, qsizetype end, const Rules& rules) {
+    // A mark skipped on the letter at hand only widens its stretch, which ends where the next
+    // letter begins: nearly every letter of the Arabic text carries one or two.
+    if (!rules.keepsMarks && (unit.traits & kMark) != 0 && !letter_.empty()) {
+        heldMark_ = true;
+        return;
+    }
+    // A kept mark that is a starter (tatweel, the signs) stands as a letter of its own.
+    if ((unit.traits & kBeginsLetter) != 0 || (rules.keepsMarks && unit.combiningClass == 0)) {
+        // A character that folds into two letters ("ᾏ" into "ἇι") gives the first the whole
+        // character for its stretch, which would otherwise be empty.
+        closeLetter(!letter_.empty() && letterStart_ == start ? end : start, rules);
+        letterStart_ = start;
+        letterOnLatin_ = (unit.traits & kLatin) != 0;
+    } else if (letter_.empty()) {
+        letterStart_ = start;
+        letterOnLatin_ = false;
+    }
+    letter_.push_back(unit);
+}
+
+// Emits the keys of the letter read, in canonical order, as wide as the text up to end.
+void FoldedText::closeLetter(qsizetype end, const Rules& rules) {
+    if (letter_.empty()) {
+        return;
+    }
+    // A letter alone, as most are once their skipped marks are left out, is its own key.
+    if (letter_.size() == 1 && (letter_.front().traits & kBeginsLetter) != 0) {
+        keys_.push_back(letterForm(letter_.front().point, rules));
+        starts_.push_back(letterStart_);
+        ends_.push_back(end);
+        letter_.clear();
+        return;
+    }
+    // Canonical order: by insertion where, as nearly always, a letter carries few units.
+    const auto byClass = [](const Unit& a, const Unit& b) {
+        return a.combiningClass < b.combiningClass;
+    };
+    if (letter_.size() > kFewUnits) {
+        std::stable_sort(letter_.begin() + 1, letter_.end(), byClass);
+    } else {
+        for (std::size_t i = 2; i < letter_.size(); ++i) {
+            for (std::size_t k = i; k > 1 && byClass(letter_[k], letter_[k - 1]); --k) {
+                std::swap(letter_[k - 1], letter_[k]);
+            }
+        }
+    }
+    const auto first = static_cast<qsizetype>(keys_.size());
+    qsizetype carrier = -1;  // the key the madda and hamzas go onto
+    int blocking = -1;       // the class of the last combining character left apart
+    for (std::size_t i = 0; i < letter_.size(); ++i) {
+        const Unit& unit = letter_[i];
+        const char32_t point = unit.point;
+        if ((unit.traits & (letterOnLatin_ ? kMarkOnLatin | kMark : kMark)) != 0) {
+            heldMark_ = true;
+            if (rules.keepsMarks) {
+                keys_.push_back(point);
+            }
+        } else if (const std::uint32_t bit = hamzaBit(point); bit != 0 && carrier >= 0) {
+            keys_[carrier] |= bit << kFlagShift;
+        } else if (point == kDaggerAlef) {
+            heldDagger_ = true;
+            if (rules.dagger == Dagger::Kept) {
+                keys_.push_back(point);
+            } else if (rules.dagger == Dagger::AsAlef) {
+                carrier = static_cast<qsizetype>(keys_.size());
+                keys_.push_back(kAlef);
+            }
+        } else if (i == 0 || unit.combiningClass == 0) {
+            carrier = static_cast<qsizetype>(keys_.size());
+            blocking = -1;
+            keys_.push_back(letterForm(point, rules));
+        } else if (const char32_t letter = carrier >= 0 && blocking < unit.combiningClass
+                                               ? composed(keys_[carrier] & kPointMask, point)
+                                               : 0;
+                   letter != 0) {
+            keys_[carrier] = (keys_[carrier] & ~kPointMask) | letter;
+        } else {
+            blocking = unit.combiningClass;
+            keys_.push_back(point);
+        }
+    }
+    if (!rules.keepsAllHamzas) {
+        for (auto k = static_cast<std::size_t>(first); k < keys_.size(); ++k) {
+            const std::uint32_t bits = keys_[k] >> kFlagShift;
+            keys_[k] = (keys_[k] & kPointMask) | (bits & hamzasKept(keys_[k] & kPointMask, rules))
+                                                     << kFlagShift;
+        }
+    }
+    starts_.resize(keys_.size(), letterStart_);
+    ends_.resize(keys_.size(), end);
+    letter_.clear();
+}
+
+FoldedText::AloneReading FoldedText::readAlone(char16_t unit, const Rules& rules) {
+    const char32_t point = unit;
+    if (QChar::isSurrogate(point) || !readsAlone(rules)) {
+        return {Alone::Context, 0};
+    }
+    if (point == kDaggerAlef) {
+        return {Alone::Dagger, kAlef};
+    }
+    if (hamzaBit(point) != 0) {
+        return {Alone::Skipped, 0};
+    }
+    const auto [units, length] = expansions().of(point);
+    if (length == 1 && (units->traits & kMark) != 0) {
+        return {isSignWithSpace(point) ? Alone::SkippedWithSpace : Alone::Skipped, 0};
+    }
+    if (length == 0 || (units->traits & kBeginsLetter) == 0) {
+        return {Alone::Context, 0};
+    }
+    // A letter that reads as one key on its own reads so before a letter or a skipped mark.
+    FoldedText alone;
+    alone.read(QStringView(&unit, 1), rules);
+    if (alone.keys_.size() == 1 && !alone.heldDagger_) {
+        return {Alone::Key, alone.keys_.front()};
+    }
+    return {Alone::Context, 0};
+}
+
+bool FoldedText::readsAlone(const Rules& rules) {
+    return !rules.keepsMarks && !rules.keepsAllHamzas && rules.hamzasKept.empty() &&
+           rules.dagger == Dagger::Dropped;
+}
+
+FoldedText::Rules FoldedText::rulesForSearched() const {
+    Rules rules;
+    rules.keepsMarks = heldMark_;
+    const auto holds = [this](char32_t point) {
+        return std::any_of(keys_.cbegin(), keys_.cend(),
+                           [point](std::uint32_t key) { return (key & kPointMask) == point; });
+    };
+    rules.keepsWasla = holds(U'\u0671');
+    rules.keepsMaksura = holds(U'\u0649');
+    rules.keepsMarbuta = holds(U'\u0629');
+    rules.dagger = heldDagger_ ? Dagger::Kept : Dagger::Dropped;
+    rules.keepsAllHamzas = false;
+    for (const std::uint32_t key : keys_) {
+        if (const std::uint32_t bits = key >> kFlagShift; bits != 0) {
+            const char32_t letter = key & kPointMask;
+            auto kept = std::find_if(rules.hamzasKept.begin(), rules.hamzasKept.end(),
+                                     [letter](const auto& entry) { return entry.first == letter; });
+            if (kept == rules.hamzasKept.end()) {
+                rules.hamzasKept.emplace_back(letter, bits);
+            } else {
+                kept->second |= bits;
+            }
+        }
+    }
+    return rules;
+}
+
+}  // namespace text

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringView>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace text {
+
+// A text as the case-insensitive comparison reads it, one key per letter: canonically decomposed,
+// case folded and decomposed again, the combining characters that are not marks put back onto
+// their letter as NFC would, the madda and hamzas (U+0653 to U+0655) carried by the key of the
+// letter they stand on, and the four apostrophes and the four double quotes each one key. The marks
+// (accents on Latin letters, the Arabic marks and tatweel, the soft hyphen) are kept or skipped as
+// the search text asks. Each key remembers the stretch of the text it was read from: the whole
+// letter with everything standing on it and the marks skipped after it, so that a hit marks them
+// too.
+class FoldedText {
+public:
+    // The dagger alef of a text read for a search text that holds none is matched in two readings.
+    enum class Dagger : std::uint8_t { Kept, Dropped, AsAlef };
+
+    struct Rules {
+        bool keepsMarks = true;
+        // Alef wasla, alef maksura and teh marbuta as themselves, or read as alef, yeh and heh.
+        bool keepsWasla = true;
+        bool keepsMaksura = true;
+        bool keepsMarbuta = true;
+        Dagger dagger = Dagger::Kept;
+        // The madda and hamzas a letter keeps: those the search text puts on that letter. A search
+        // text is read keeping all of them.
+        bool keepsAllHamzas = true;
+        std::vector<std::pair<char32_t, std::uint32_t>> hamzasKept;
+    };
+
+    // Reads text afresh, reusing the buffers of the last reading.
+    void read(QStringView text, const Rules& rules);
+
+    // A key: the letter's code point, and above it the madda and hamzas it carries.
+    [[nodiscard]] const std::vector<std::uint32_t>& keys() const { return keys_; }
+    // Where the stretch of each key begins and ends in the text, in UTF-16 units.
+    [[nodiscard]] const std::vector<qsizetype>& starts() const { return starts_; }
+    [[nodiscard]] const std::vector<qsizetype>& ends() const { return ends_; }
+    // Whether the last text read holds a mark, or a dagger alef.
+    [[nodiscard]] bool heldMark() const { return heldMark_; }
+    [[nodiscard]] bool heldDagger() const { return heldDagger_; }
+
+    // The rules by which the texts searched for this one, read with the default rules, are read;
+    // their dagger alefs are dropped (the other reading reads them as alef).
+    [[nodiscard]] Rules rulesForSearched() const;
+
+    // The alef that an alef wasla and a dagger alef read as, where they do.
+    static constexpr char32_t kAlef = U'\u0627';
+
+    // How one UTF-16 unit of a searched text reads whatever stands around it, under rules that
+    // skip the marks and drop every madda and hamza and the dagger alef: as one letter's key
+    // (which closes the letter before), skipped as standing on the letter before (the marks, and
+    // one of the three signs that take the space after them too), a dagger alef (skipped, or an
+    // alef on its letter in the second reading), or Context where what stands around it counts.
+    enum class Alone : std::uint8_t { Context, Key, Skipped, SkippedWithSpace, Dagger };
+    struct AloneReading {
+        Alone kind;
+        std::uint32_t key;
+    };
+    [[nodiscard]] static AloneReading readAlone(char16_t unit, const Rules& rules);
+    // Whether units read alone under rules: Context for every unit otherwise.
+    [[nodiscard]] static bool readsAlone(const Rules& rules);
+
+    // One code point of a text decomposed and folded, with what it is to the reading.
+    struct Unit {
+        char32_t point;
+        std::uint8_t combiningClass;
+        std::uint8_t traits;
+    };
+
+private:
+    // A unit of the character that takes the text from start to end.
+    void add(const Unit& unit, qsizetype start, qsizetype end, const Rules& rules);
+    void closeLetter(qsizetype end, const Rules& rules);
+
+    std::vector<std::uint32_t> keys_;
+    std::vector<qsizetype> starts_;
+    std::vector<qsizetype> ends_;
+    // The letter being read: its first unit, then what stands on it, in text order.
+    std::vector<Unit> letter_;
+    qsizetype letterStart_ = 0;
+    bool letterOnLatin_ = false;
+    // After U+06DD, U+06DE or U+06E9 skipped as marks, the one space after them is skipped too.
+    bool skipsSpace_ = false;
+    bool heldMark_ = false;
+    bool heldDagger_ = false;
+};
+
+}  // namespace text

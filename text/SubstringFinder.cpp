@@ -1,0 +1,449 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SubstringFinder.h"
+
+#include "VectorLoopGuard.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace text {
+
+namespace {
+
+// Eight units tested at once, in the processor's vector registers where it has them (a GCC and
+// Clang extension; elsewhere the compiler splits the work into plain operations).
+constexpr qsizetype kLanes = 8;
+using Lanes = std::uint16_t __attribute__((vector_size(2 * kLanes)));
+using Mask = std::int16_t __attribute__((vector_size(2 * kLanes)));
+
+constexpr char16_t asciiFolded(char16_t unit) {
+    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
+}
+
+Lanes load(const char16_t* units) {
+    Lanes lanes;
+    std::memcpy(&lanes, units, sizeof lanes);
+    return lanes;
+}
+
+bool any(Mask mask) {
+    std::uint64_t halves[2];
+    std::memcpy(halves, &mask, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// Ends at the first unit beyond ASCII: a text of another script is told at once.
+bool isAscii(QStringView s) {
+    const char16_t* units = s.utf16();
+    qsizetype at = 0;
+    for (; at + kLanes <= s.size(); at += kLanes) {
+        if (any(load(units + at) >= std::uint16_t{0x80})) {
+            return false;
+        }
+    }
+    return std::all_of(units + at, units + s.size(), [](char16_t unit) { return unit < 0x80; });
+}
+
+// The lanes that hold unit, which is folded when case is ignored.
+template <bool kFoldsAscii>
+Mask holds(Lanes lanes, char16_t unit) {
+    const auto target = static_cast<std::uint16_t>(unit);
+    if constexpr (kFoldsAscii) {
+        const Mask upper = lanes - std::uint16_t{u'A'} < std::uint16_t{26};
+        return (lanes | (std::bit_cast<Lanes>(upper) & std::uint16_t{0x20})) == target;
+    } else {
+        return lanes == target;
+    }
+}
+
+template <bool kFoldsAscii>
+char16_t unitAt(const char16_t* units, qsizetype at) {
+    return kFoldsAscii ? asciiFolded(units[at]) : units[at];
+}
+
+// The first place at from or after it where a hit of pattern may begin, judged by the pattern's
+// first and last units, eight places at a time; size when there is none. Folding, a place that
+// holds a unit beyond ASCII is given too, for the search to hand the text to the loose reading.
+template <bool kFoldsAscii>
+qsizetype nextPlace(const char16_t* units, qsizetype size, qsizetype from,
+                    const std::u16string& pattern) {
+    const auto length = static_cast<qsizetype>(pattern.size());
+    qsizetype at = from;
+    for (; at + kLanes + length - 1 <= size; at += kLanes) {
+        const Lanes firsts = load(units + at);
+        const Lanes lasts = load(units + at + length - 1);
+        Mask places =
+            holds<kFoldsAscii>(firsts, pattern.front()) & holds<kFoldsAscii>(lasts, pattern.back());
+        if constexpr (kFoldsAscii) {
+            places |= firsts >= std::uint16_t{0x80};
+        }
+        if (any(places)) {
+            for (qsizetype lane = 0; lane < kLanes; ++lane) {
+                if (places[lane] != 0) {
+                    return at + lane;
+                }
+            }
+        }
+    }
+    for (; at + length <= size; ++at) {
+        if ((unitAt<kFoldsAscii>(units, at) == pattern.front() &&
+             unitAt<kFoldsAscii>(units, at + length - 1) == pattern.back()) ||
+            (kFoldsAscii && units[at] >= 0x80)) {
+            return at;
+        }
+    }
+    return size;
+}
+
+// The first place at from or after it where a hit of pattern may begin in keys, judged by the
+// pattern's first and last keys, eight places at a time; size when there is none.
+std::size_t nextKeyPlace(const std::uint32_t* keys, std::size_t size, std::size_t from,
+                         const std::vector<std::uint32_t>& pattern) {
+    using KeyLanes = std::uint32_t __attribute__((vector_size(16)));
+    constexpr std::size_t kKeyLanes = 4;
+    const auto load = [keys](std::size_t at) {
+        KeyLanes lanes;
+        std::memcpy(&lanes, keys + at, sizeof lanes);
+        return lanes;
+    };
+    const std::size_t last = pattern.size() - 1;
+    std::size_t at = from;
+    for (; at + 2 * kKeyLanes + last <= size; at += 2 * kKeyLanes) {
+        const auto low = (load(at) == pattern.front()) & (load(at + last) == pattern.back());
+        const auto high = (load(at + kKeyLanes) == pattern.front()) &
+                          (load(at + kKeyLanes + last) == pattern.back());
+        std::uint64_t halves[4];
+        std::memcpy(halves, &low, sizeof low);
+        std::memcpy(halves + 2, &high, sizeof high);
+        if ((halves[0] | halves[1] | halves[2] | halves[3]) != 0) {
+            break;
+        }
+    }
+    for (; at + last < size; ++at) {
+        if (keys[at] == pattern.front() && keys[at + last] == pattern.back()) {
+            return at;
+        }
+    }
+    return size;
+}
+
+// Hands take the place of the last key of each occurrence of pattern in keys[0, size), until it
+// answers false. Skips to where a hit may begin whenever no partial match is open; a mismatch falls
+// back on the longest partial match still open, so no key is read twice.
+template <typename Take>
+void searchKeys(const std::vector<std::uint32_t>& pattern, const std::vector<qsizetype>& fallback,
+                const std::uint32_t* keys, std::size_t size, Take&& take) {
+    const std::size_t length = pattern.size();
+    std::size_t matched = 0;
+    for (std::size_t at = 0; at < size;) {
+        if (matched == 0) {
+            at = nextKeyPlace(keys, size, at, pattern);
+            if (at + length > size) {
+                return;
+            }
+        }
+        const std::uint32_t key = keys[at++];
+        while (matched > 0 && key != pattern[matched]) {
+            matched = static_cast<std::size_t>(fallback[matched - 1]);
+        }
+        if (key == pattern[matched]) {
+            ++matched;
+        }
+        if (matched == length) {
+            if (!take(at - 1)) {
+                return;
+            }
+            matched = static_cast<std::size_t>(fallback[length - 1]);
+        }
+    }
+}
+
+// For each length of a partial match, the longest proper prefix of pattern that is also a suffix
+// of it: where a search goes on after a mismatch without reading the text again.
+template <typename Pattern>
+std::vector<qsizetype> fallbacks(const Pattern& pattern) {
+    std::vector<qsizetype> fallback(pattern.size(), 0);
+    qsizetype matched = 0;
+    for (std::size_t i = 1; i < pattern.size(); ++i) {
+        while (matched > 0 && pattern[i] != pattern[static_cast<std::size_t>(matched)]) {
+            matched = fallback[static_cast<std::size_t>(matched) - 1];
+        }
+        if (pattern[i] == pattern[static_cast<std::size_t>(matched)]) {
+            ++matched;
+        }
+        fallback[i] = matched;
+    }
+    return fallback;
+}
+
+char32_t pointBefore(QStringView s, qsizetype at) {
+    char32_t point = s[at - 1].unicode();
+    if (QChar::isLowSurrogate(point) && at > 1 && s[at - 2].isHighSurrogate()) {
+        point = QChar::surrogateToUcs4(s[at - 2], s[at - 1]);
+    }
+    return point;
+}
+
+char32_t pointAt(QStringView s, qsizetype at) {
+    char32_t point = s[at].unicode();
+    if (QChar::isHighSurrogate(point) && at + 1 < s.size() && s[at + 1].isLowSurrogate()) {
+        point = QChar::surrogateToUcs4(s[at], s[at + 1]);
+    }
+    return point;
+}
+
+qsizetype pointLength(char32_t point) {
+    return QChar::requiresSurrogates(point) ? 2 : 1;
+}
+
+// Part of the letter before it, for the whole-word test.
+bool isMark(char32_t point) {
+    return QChar::isMark(point) || point == U'\u0640' || point == U'\u06E5' || point == U'\u06E6' ||
+           point == U'\u00AD';
+}
+
+// The whole-word test over one text. The runs of marks walked over are remembered, so that hits
+// inside one long run do not walk it again each.
+class WordTest {
+public:
+    explicit WordTest(QStringView s) : s_(s) {}
+
+    [[nodiscard]] bool standsAlone(SubstringFinder::Hit hit) {
+        const qsizetype before = letterBefore(hit.start);
+        const qsizetype after = letterAfter(hit.start + hit.length);
+        return (before == 0 || !QChar::isLetterOrNumber(pointBefore(s_, before))) &&
+               (after == s_.size() || !QChar::isLetterOrNumber(pointAt(s_, after)));
+    }
+
+private:
+    // Where the letter that the marks right before at stand on ends.
+    qsizetype letterBefore(qsizetype at) {
+        qsizetype end = at;
+        while (end > 0 && isMark(pointBefore(s_, end))) {
+            if (end > backFrom_ && end <= backTo_) {
+                end = backFrom_;
+                break;
+            }
+            end -= pointLength(pointBefore(s_, end));
+        }
+        backFrom_ = end;
+        backTo_ = at;
+        return end;
+    }
+
+    // Where the first character after at that is no mark begins.
+    qsizetype letterAfter(qsizetype at) {
+        qsizetype start = at;
+        while (start < s_.size() && isMark(pointAt(s_, start))) {
+            if (start >= aheadFrom_ && start < aheadTo_) {
+                start = aheadTo_;
+                break;
+            }
+            start += pointLength(pointAt(s_, start));
+        }
+        aheadFrom_ = at;
+        aheadTo_ = start;
+        return start;
+    }
+
+    QStringView s_;
+    qsizetype backFrom_ = 0;
+    qsizetype backTo_ = 0;
+    qsizetype aheadFrom_ = 0;
+    qsizetype aheadTo_ = 0;
+};
+
+}  // namespace
+
+SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent extent)
+    : what_(what), compare_(compare), extent_(extent) {
+    if (compare_ == Compare::Binary) {
+        units_ = what_.toStdU16String();
+    } else {
+        FoldedText folded;
+        folded.read(what_, FoldedText::Rules());
+        keys_ = folded.keys();
+        keyFallback_ = fallbacks(keys_);
+        rules_ = folded.rulesForSearched();
+        asciiKeys_ =
+            std::all_of(keys_.cbegin(), keys_.cend(), [](std::uint32_t key) { return key < 0x80; });
+        if (asciiKeys_) {
+            units_.assign(keys_.cbegin(), keys_.cend());
+        } else if (!keys_.empty() && extent_ == Extent::Anywhere &&
+                   FoldedText::readsAlone(rules_)) {
+            byUnits_.emplace(rules_);
+            keysHoldAlef_ =
+                std::find(keys_.cbegin(), keys_.cend(), FoldedText::kAlef) != keys_.cend();
+        }
+    }
+    unitFallback_ = fallbacks(units_);
+}
+
+qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
+    guardVectorLoop();
+    const qsizetype from = start - 1;
+    if (what_.isEmpty()) {
+        return from <= s.size() ? start : 0;
+    }
+    if (byUnits_ && !isAscii(s)) {
+        if (const std::optional<qsizetype> first = firstByUnits(s, from)) {
+            return *first + 1;
+        }
+    }
+    WordTest words(s);
+    qsizetype first = -1;
+    forEachOccurrence(s, true, [&](Hit hit) {
+        if (hit.start < from || (extent_ == Extent::WholeWord && !words.standsAlone(hit))) {
+            return true;
+        }
+        first = first < 0 ? hit.start : std::min(first, hit.start);
+        return false;
+    });
+    return first + 1;
+}
+
+QList<SubstringFinder::Hit> SubstringFinder::hits(QStringView s) const {
+    guardVectorLoop();
+    QList<Hit> found;
+    if (what_.isEmpty()) {
+        return found;
+    }
+    WordTest words(s);
+    const bool unordered = forEachOccurrence(s, false, [&](Hit hit) {
+        if (extent_ == Extent::Anywhere || words.standsAlone(hit)) {
+            found.append(hit);
+        }
+        return true;
+    });
+    const auto before = [](const Hit& a, const Hit& b) {
+        return a.start < b.start || (a.start == b.start && a.length > b.length);
+    };
+    if (unordered) {
+        std::sort(found.begin(), found.end(), before);
+    }
+    // One letter read as several keys can hold one hit twice, as two readings can.
+    const auto twice = std::unique(found.begin(), found.end(), [](const Hit& a, const Hit& b) {
+        return a.start == b.start && a.length == b.length;
+    });
+    found.erase(twice, found.end());
+    return found;
+}
+
+template <typename Take>
+bool SubstringFinder::forEachOccurrence(QStringView s, bool firstOnly, Take&& take) const {
+    if (compare_ == Compare::Binary) {
+        unitSearch<false>(s, take);
+        return false;
+    }
+    // A search text that reads as nothing (U+FEFF alone, which folding drops) is found nowhere.
+    if (keys_.empty()) {
+        return false;
+    }
+    // An ASCII text reads as itself folded, so only an ASCII search text can be in it. The first
+    // hit is known before the end of the text, at the first unit beyond ASCII.
+    if (asciiKeys_ ? (firstOnly || isAscii(s)) && unitSearch<true>(s, take) : isAscii(s)) {
+        return false;
+    }
+    bool goesOn = true;
+    const auto takeWhile = [&](Hit hit) { return goesOn = take(hit); };
+    reading_.read(s, rules_);
+    keySearch(takeWhile);
+    // A first hit of one reading may come after one of the other: both are read for it.
+    if ((!goesOn && !firstOnly) || !reading_.heldDagger() ||
+        rules_.dagger == FoldedText::Dagger::Kept) {
+        return false;
+    }
+    FoldedText::Rules asAlef = rules_;
+    asAlef.dagger = FoldedText::Dagger::AsAlef;
+    reading_.read(s, asAlef);
+    keySearch(take);
+    return true;
+}
+
+// Skips, eight places at a time, to where a hit may begin whenever no partial match is open; a
+// mismatch falls back on the longest partial match still open, so no unit is read twice. Folding,
+// gives false at a unit beyond ASCII in the text, or right after a hit, having taken no hit that it
+// could change: the loose reading must search that text.
+template <bool kFoldsAscii, typename Take>
+bool SubstringFinder::unitSearch(QStringView s, Take&& take) const {
+    const auto length = static_cast<qsizetype>(units_.size());
+    const qsizetype size = s.size();
+    const char16_t* units = s.utf16();
+    qsizetype matched = 0;
+    for (qsizetype at = 0; at < size;) {
+        if (matched == 0) {
+            const qsizetype place = nextPlace<kFoldsAscii>(units, size, at, units_);
+            if (place + length > size) {
+                // No place is left for a hit, but the units from at on were not all looked at.
+                return !kFoldsAscii || isAscii(s.sliced(at));
+            }
+            at = place;
+        }
+        if (kFoldsAscii && units[at] >= 0x80) {
+            return false;
+        }
+        const char16_t unit = unitAt<kFoldsAscii>(units, at++);
+        while (matched > 0 && unit != units_[static_cast<std::size_t>(matched)]) {
+            matched = unitFallback_[static_cast<std::size_t>(matched) - 1];
+        }
+        if (unit == units_[static_cast<std::size_t>(matched)]) {
+            ++matched;
+        }
+        if (matched == length) {
+            if (kFoldsAscii && at < size && units[at] >= 0x80) {
+                return false;
+            }
+            if (!take(Hit{at - length, length})) {
+                return true;
+            }
+            matched = unitFallback_[static_cast<std::size_t>(length) - 1];
+        }
+    }
+    return true;
+}
+
+template <typename Take>
+void SubstringFinder::keySearch(Take&& take) const {
+    const std::vector<std::uint32_t>& keys = reading_.keys();
+    searchKeys(keys_, keyFallback_, keys.data(), keys.size(), [&](std::size_t last) {
+        const qsizetype start = reading_.starts()[last + 1 - keys_.size()];
+        return take(Hit{start, reading_.ends()[last] - start});
+    });
+}
+
+// The first hit at from or after it, -1 for none, in both readings of the dagger alef as the full
+// reading takes them; none when s holds a unit whose reading hangs on what stands around it.
+std::optional<qsizetype> SubstringFinder::firstByUnits(QStringView s, qsizetype from) const {
+    if (!byUnits_->read(s)) {
+        return std::nullopt;
+    }
+    const auto firstHit = [&](std::size_t size) {
+        qsizetype first = -1;
+        searchKeys(keys_, keyFallback_, byUnits_->keys(), size, [&](std::size_t last) {
+            first = byUnits_->starts()[last + 1 - keys_.size()];
+            return first < from;
+        });
+        return first >= from ? first : -1;
+    };
+    const qsizetype first = firstHit(byUnits_->count());
+    // Only a search text with an alef can find more where the daggers read as alefs.
+    if (!keysHoldAlef_ || !byUnits_->heldDagger()) {
+        return first;
+    }
+    byUnits_->readDaggersAsAlef();
+    // A hit that starts before the first reading's ends among the keys that start before it and
+    // the few after them.
+    const qsizetype* const starts = byUnits_->starts();
+    const std::size_t size = byUnits_->count();
+    const auto before =
+        first < 0
+            ? size
+            : static_cast<std::size_t>(std::lower_bound(starts, starts + size, first) - starts);
+    const qsizetype second = firstHit(std::min(size, before + keys_.size() - 1));
+    return second >= 0 && (first < 0 || second < first) ? second : first;
+}
+
+}  // namespace text

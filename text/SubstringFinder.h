@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "FoldedText.h"
+#include "Text.h"
+#include "UnitKeyReader.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace text {
+
+// The runtime's substring search from position 1, prepared once for a text that is then looked for
+// in many: a whole-text search tries every record of the database. The binary comparison matches
+// unit for unit. The text comparison ignores letter case for all of Unicode and compares loosely,
+// as FoldedText reads both texts; a text of ASCII alone is read unit by unit, as it always reads
+// the same. Either way the search takes time linear in both texts, whatever they hold.
+class SubstringFinder {
+public:
+    // Where a hit may stand. The screens find what() anywhere; the command line's --word asks for
+    // whole words: a hit neither preceded nor followed by a letter or digit, a mark counting as
+    // part of the letter before it.
+    enum class Extent { Anywhere, WholeWord };
+
+    SubstringFinder(const QString& what, Compare compare, Extent extent = Extent::Anywhere);
+
+    // Where a hit stands, in UTF-16 units from 0, and how many units of the searched text it
+    // takes: the marks inside it and right after its last letter included, so it need not be as
+    // long as what().
+    struct Hit {
+        qsizetype start;
+        qsizetype length;
+    };
+
+    // 1-based position of the first occurrence of what() in s that begins at the 1-based start or
+    // after it, 0 when there is none; an empty what() is found at start. The characters before
+    // start still count for the whole-word test.
+    [[nodiscard]] qsizetype position(QStringView s, qsizetype start = 1) const;
+    // Every hit in s, overlapping ones too, by where they start, the longer first where two start
+    // at one place; none for an empty what().
+    [[nodiscard]] QList<Hit> hits(QStringView s) const;
+
+private:
+    // Hands take every occurrence in s, until it answers false; the second reading of a text with
+    // a dagger alef starts over, so true comes back when the hits may be out of order. firstOnly:
+    // only the first hit that take accepts counts, so the hits before it may come again.
+    template <typename Take>
+    bool forEachOccurrence(QStringView s, bool firstOnly, Take&& take) const;
+    template <bool kFoldsAscii, typename Take>
+    bool unitSearch(QStringView s, Take&& take) const;
+    template <typename Take>
+    void keySearch(Take&& take) const;
+    [[nodiscard]] std::optional<qsizetype> firstByUnits(QStringView s, qsizetype from) const;
+
+    QString what_;
+    Compare compare_;
+    Extent extent_;
+    // What a hit must read, unit by unit (the binary comparison, or ASCII folded), and where the
+    // search goes on after a partial match of each length.
+    std::u16string units_;
+    std::vector<qsizetype> unitFallback_;
+    // The text comparison: what() as read, and how the searched text is read.
+    std::vector<std::uint32_t> keys_;
+    std::vector<qsizetype> keyFallback_;
+    FoldedText::Rules rules_;
+    bool asciiKeys_ = false;
+    // The reading of the text being searched, kept for its buffers.
+    mutable FoldedText reading_;
+    // The reading unit by unit, where the search text allows it.
+    mutable std::optional<UnitKeyReader> byUnits_;
+    bool keysHoldAlef_ = false;
+};
+
+}  // namespace text

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "FoldedText.h"
+
+#include <QStringView>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace text {
+
+// A searched text's keys as FoldedText gives them, read one UTF-16 unit at a time as each unit
+// reads alone (FoldedText::readAlone()): for a search text that skips every mark, madda, hamza and
+// dagger alef, as a typed one does, nearly every text reads so, at a fraction of the cost.
+class UnitKeyReader {
+public:
+    // For the rules of a search text for which FoldedText::readsAlone().
+    explicit UnitKeyReader(const FoldedText::Rules& rules);
+
+    // Reads text afresh, its dagger alefs dropped; false when it holds a unit whose reading hangs
+    // on what stands around it, which only the full reading reads.
+    [[nodiscard]] bool read(QStringView text);
+    // The same text read again with each dagger alef an alef on the letter it stands on.
+    void readDaggersAsAlef();
+
+    // The keys read, count() of them, and where the stretch of each begins in the text.
+    [[nodiscard]] const std::uint32_t* keys() const { return keys_.data(); }
+    [[nodiscard]] const qsizetype* starts() const { return starts_.data(); }
+    [[nodiscard]] std::size_t count() const { return count_; }
+    [[nodiscard]] bool heldDagger() const { return !daggers_.empty(); }
+
+private:
+    [[nodiscard]] std::uint32_t readingOf(char16_t unit);
+
+    FoldedText::Rules rules_;
+    // Each unit's reading, its kind above and its key below, 0 until first met; shared by the
+    // copies of a reader, as the rules are the same.
+    std::shared_ptr<std::vector<std::uint32_t>> readings_;
+    // Never shrunk: room for the longest text read so far.
+    std::vector<std::uint32_t> keys_;
+    std::vector<qsizetype> starts_;
+    std::size_t count_ = 0;
+    // For each dagger alef, how many keys come before it.
+    std::vector<std::size_t> daggers_;
+    std::vector<std::uint32_t> droppedKeys_;
+    std::vector<qsizetype> droppedStarts_;
+};
+
+}  // namespace text
