@@ -19,8 +19,8 @@ constexpr int kRefused = 1;
 
 }  // namespace
 
-Program::Program(hooks::Hooks& hooks, std::optional<data::Database> database)
-    : previousHooks_(hooks::install(&hooks)), database_(std::move(database)) {}
+Program::Program(hooks::Hooks& given, std::optional<data::Database> database)
+    : previousHooks_(hooks::install(&given)), database_(std::move(database)) {}
 
 Program::~Program() {
     unloadScreens();

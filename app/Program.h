@@ -31,9 +31,10 @@ class Form3;
 // hooks it is given, so a test or a tool can run the whole program.
 class Program {
 public:
-    // The hooks (not owned) are the platform's for as long as the program lives. database is the
-    // one every screen reads, chosen by the caller; none when the program's own folder is unknown.
-    Program(hooks::Hooks& hooks, std::optional<data::Database> database);
+    // The given hooks (not owned) are the installed ones for as long as the program lives.
+    // database is the one every screen reads, chosen by the caller; none when the program's own
+    // folder is unknown.
+    Program(hooks::Hooks& given, std::optional<data::Database> database);
     // Unloads whichever screens are loaded, as the end of the program does.
     ~Program();
     Q_DISABLE_COPY_MOVE(Program)
