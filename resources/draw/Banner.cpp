@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Banner.h"
 
+#include "Canvas.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,7 +13,6 @@ namespace {
 
 const QColor navy(0x00, 0x00, 0x80);
 const QColor blue(0x80, 0x80, 0xff);
-const QColor background(0xc0, 0xc0, 0xff);
 
 }  // namespace
 
@@ -20,10 +21,7 @@ QImage Banner::render(int scale) {
     constexpr int height = 46;
     constexpr double margin = 14;
     constexpr double baseline = 35;
-    QImage image(width * scale, height * scale, QImage::Format_RGB32);
-    // Everything below is laid out at 1x; the painter maps it onto the finer pixels.
-    image.setDevicePixelRatio(scale);
-    image.fill(background);
+    QImage image = canvas(width, height, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

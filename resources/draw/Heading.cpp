@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Heading.h"
 
+#include "Canvas.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,7 +15,6 @@ namespace {
 
 const QColor navy(0x00, 0x00, 0x80);
 const QColor blue(0x80, 0x80, 0xff);
-const QColor background(0xc0, 0xc0, 0xff);
 
 // A small lozenge that closes the line of script on either side.
 void drawLozenge(QPainter& p, QPointF centre, double radius) {
@@ -33,10 +34,7 @@ void drawLozenge(QPainter& p, QPointF centre, double radius) {
 QImage Heading::render(int scale) {
     constexpr int width = 268;
     constexpr int height = 47;
-    QImage image(width * scale, height * scale, QImage::Format_RGB32);
-    // Everything below is laid out at 1x; the painter maps it onto the finer pixels.
-    image.setDevicePixelRatio(scale);
-    image.fill(background);
+    QImage image = canvas(width, height, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 

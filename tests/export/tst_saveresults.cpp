@@ -77,6 +77,17 @@ class SaveResultsTest : public QObject {
         exporting::SaveResults(box, dialog, encoding, hooks.privateFolder());
     }
 
+    // Saves over path, checks that the save said so and put a new file in the old one's place, and
+    // gives the new file's status in st. The caller returns when a check here failed.
+    void saveReplacing(const QString& path, struct stat& st) {
+        const ino_t inode = inodeOf(path);
+        FakeHooks hooks;
+        save(hooks, u"new"_qs, path);
+        QCOMPARE(hooks.boxes, QList<Box>{saved(path)});
+        QVERIFY2(inodeOf(path) != inode, "not replaced, so this tells nothing of a replacement");
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+    }
+
 private slots:
     void save_blankBox_saysNothingToSave() {
         for (const QString& text : {QString(), u"   "_qs}) {
@@ -252,13 +263,11 @@ private slots:
         if (::setxattr(name.constData(), "user.mirvane.note", "kept", 4, 0) != 0) {
             QSKIP("the file system takes no user extended attributes");
         }
-        const ino_t inode = inodeOf(path);
-        FakeHooks hooks;
-        save(hooks, u"new"_qs, path);
-        QCOMPARE(hooks.boxes, QList<Box>{saved(path)});
-        QVERIFY2(inodeOf(path) != inode, "not replaced, so this tells nothing of a replacement");
         struct stat st {};
-        QVERIFY(::stat(name.constData(), &st) == 0);
+        saveReplacing(path, st);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QCOMPARE(st.st_mode & 07777, mode_t(0640));
         char value[16] = {};
         QCOMPARE(::getxattr(name.constData(), "user.mirvane.note", value, sizeof value), 4);
@@ -273,13 +282,11 @@ private slots:
             QSKIP("this user has no second group to give the file");
         }
         QVERIFY(::chown(name.constData(), uid_t(-1), group) == 0);
-        const ino_t inode = inodeOf(path);
-        FakeHooks hooks;
-        save(hooks, u"new"_qs, path);
-        QCOMPARE(hooks.boxes, QList<Box>{saved(path)});
-        QVERIFY2(inodeOf(path) != inode, "not replaced, so this tells nothing of a replacement");
         struct stat st {};
-        QVERIFY(::stat(name.constData(), &st) == 0);
+        saveReplacing(path, st);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QCOMPARE(st.st_gid, group);
     }
 };

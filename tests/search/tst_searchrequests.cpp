@@ -17,15 +17,6 @@ namespace {
 
 using namespace testsupport;
 
-const QByteArray kVerses =
-    "001.001 In the Name of Allah, the Merciful.#"
-    "001.002 Praise be to Allah, Lord of the worlds, lord of lords.#"
-    "002.001 Alif Lam Mim.\r\nA second line of the same verse.#"
-    "002.002 This is the Book; the Lord has no doubt.#"
-    "003.001 Alif Lam Mim, caf\xC9 CAF\xC9.#"
-    "002.003 A stray record of surat two, with Lord.#"
-    "tail after the last mark: Lord mercy";
-
 // "#" ends records: an empty record, and a record that begins with a line break.
 const QByteArray kOddRecords =
     "001.001 a word#001.002 word#"
@@ -54,14 +45,6 @@ private slots:
 
         const QString s1 = Module1::SuratNames[1];
         const QString s2 = Module1::SuratNames[2];
-        const QString r1 = QStringLiteral("001.001 In the Name of Allah, the Merciful.");
-        const QString r2 =
-            QStringLiteral("001.002 Praise be to Allah, Lord of the worlds, lord of lords.");
-        const QString r3 =
-            QStringLiteral("002.001 Alif Lam Mim.\r\nA second line of the same verse.");
-        const QString r4 = QStringLiteral("002.002 This is the Book; the Lord has no doubt.");
-        const QString r5 = QStringLiteral("003.001 Alif Lam Mim, caf\u00C9 CAF\u00C9.");
-        const QString r6 = QStringLiteral("002.003 A stray record of surat two, with Lord.");
 
         QTest::newRow("any case, several records, each once")
             << kVerses << "lord" << false << 0 << kCrLf2 + r2 + kCrLf2 + r4 + kCrLf2 + r6

@@ -3,6 +3,7 @@
 // databases, it gathers the matching records and counts them, stops after the block of the surat
 // it was given, and words its closing message.
 #include "Fixture.h"
+#include "SearchFixtures.h"
 #include "data/Module1.h"
 #include "data/RecordScan.h"
 #include "search/WordSearch.h"
@@ -14,23 +15,8 @@
 
 namespace {
 
+using namespace testsupport;
 using text::Compare;
-
-const QByteArray kVerses =
-    "001.001 In the Name of Allah, the Merciful.#"
-    "001.002 Praise be to Allah, Lord of the worlds, lord of lords.#"
-    "002.001 Alif Lam Mim.\r\nA second line of the same verse.#"
-    "002.002 This is the Book; the Lord has no doubt.#"
-    "003.001 Alif Lam Mim, caf\xC9 CAF\xC9.#"
-    "002.003 A stray record of surat two, with Lord.#"
-    "tail after the last mark: Lord mercy";
-
-const QString r1 = QStringLiteral("001.001 In the Name of Allah, the Merciful.");
-const QString r2 = QStringLiteral("001.002 Praise be to Allah, Lord of the worlds, lord of lords.");
-const QString r3 = QStringLiteral("002.001 Alif Lam Mim.\r\nA second line of the same verse.");
-const QString r4 = QStringLiteral("002.002 This is the Book; the Lord has no doubt.");
-const QString r5 = QStringLiteral("003.001 Alif Lam Mim, caf\u00C9 CAF\u00C9.");
-const QString r6 = QStringLiteral("002.003 A stray record of surat two, with Lord.");
 
 }  // namespace
 
