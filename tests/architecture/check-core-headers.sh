@@ -22,8 +22,8 @@ for probe in "$@"; do
     esac
 done
 if ((${#offered[@]} == 0 || ${#refused[@]} == 0)); then
-    echo "no probes named: the build lists no Core library in mirvane_core_libraries" >&2
-    exit 1
+    echo "usage: $0 <build folder> offered:<probe>:<header>... refused:<probe>:<header>..." >&2
+    exit 2
 fi
 
 # Built together first, which also brings every library the other probes link up to date.
