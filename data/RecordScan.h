@@ -33,17 +33,19 @@ void ScanRecords(const Database& database, StepFn&& step) {
     QChar* out = record.data();
     qsizetype length = 0;
     while (!file.atEnd()) {
-        // Room for two at least: a character beyond U+FFFF takes two.
+        // Room for two at least: a character beyond U+FFFF takes two. The room ends two past the
+        // limit, so a record under the limit always has room for two more, and one that passes it
+        // is seen to, whichever encoding fills it.
         if (record.size() - length < 2) {
-            if (length > kMaxRecordLength) {
-                throw platform::RuntimeError(QStringLiteral("Record too long"));
-            }
-            record.resize(std::min(2 * length, kMaxRecordLength + 1));
+            record.resize(std::min(2 * length, kMaxRecordLength + 2));
             out = record.data();
         }
         const platform::InputFile::Run run =
             file.readUntil(u'#', out + length, record.size() - length);
         length += run.stored;
+        if (length > kMaxRecordLength) {
+            throw platform::RuntimeError(QStringLiteral("Record too long"));
+        }
         if (!run.stopped) {
             continue;
         }

@@ -183,25 +183,36 @@ private slots:
         }
     }
 
+    void scan_recordAtAndPastTheLimit_data() {
+        QTest::addColumn<QByteArray>("mark");
+        QTest::newRow("Windows-1252") << QByteArray();
+        QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF");
+    }
     // A record of the limit's length is a record; one character more and the scan fails rather
-    // than grow without end.
+    // than grow without end, in either encoding.
     void scan_recordAtAndPastTheLimit() {
+        QFETCH(QByteArray, mark);
         const QString path = dir.filePath(u"long.txt"_qs);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(QByteArray(data::kMaxRecordLength, 'x') + "#x") ==
-                data::kMaxRecordLength + 2);
+        QVERIFY(file.write(mark + QByteArray(data::kMaxRecordLength, 'x') + "#x") ==
+                mark.size() + data::kMaxRecordLength + 2);
         file.close();
         const QStringList records = scan(path);
         QCOMPARE(records.size(), 1);
         QCOMPARE(records[0].size(), data::kMaxRecordLength);
 
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(QByteArray(data::kMaxRecordLength + 1, 'x') + "#") ==
-                data::kMaxRecordLength + 2);
-        file.close();
-        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, scan(path));
-        platform::InputFile next(path, text::Encoding::Windows1252);  // number 1 is free again
+        for (const QByteArray& past : {QByteArray("x"), QByteArray("\xF0\x9F\x93\x96")}) {
+            if (mark.isEmpty() && past.size() > 1) {
+                continue;  // four characters in Windows-1252, not one past the limit
+            }
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(mark + QByteArray(data::kMaxRecordLength, 'x') + past + "#") ==
+                    mark.size() + data::kMaxRecordLength + past.size() + 1);
+            file.close();
+            QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, scan(path));
+            platform::InputFile next(path, text::Encoding::Windows1252);  // number 1 is free again
+        }
     }
 
     void scan_notARegularFile_throwsAtOnceAndLeavesNumberFree_data() {
