@@ -70,7 +70,7 @@ int answer(const Arguments& arguments, const Request& request) {
 
 struct Output {
     VersePrinter::Format format;
-    bool colour;
+    VersePrinter::Terminal terminal;
 };
 
 int runSearch(const Arguments& arguments, Output output) {
@@ -98,7 +98,7 @@ int runSearch(const Arguments& arguments, Output output) {
     }
     return answer(arguments, [&](const data::Database& database) {
         StandardOutput out;
-        VersePrinter printer(output.format, database.encoding(), output.colour, out);
+        VersePrinter printer(output.format, database.encoding(), output.terminal, out);
         return HeadlessRequest::search(database, request, printer);
     });
 }
@@ -122,7 +122,7 @@ int runShow(const Arguments& arguments, Output output) {
     }
     return answer(arguments, [&](const data::Database& database) {
         StandardOutput out;
-        VersePrinter printer(output.format, database.encoding(), output.colour, out);
+        VersePrinter printer(output.format, database.encoding(), output.terminal, out);
         return HeadlessRequest::show(database, references, printer);
     });
 }
@@ -179,7 +179,7 @@ int runHeadless(const Arguments& arguments) {
                         : arguments.json    ? VersePrinter::Format::Json
                         : arguments.asSaved ? VersePrinter::Format::AsSaved
                                             : VersePrinter::Format::Lines,
-                        colourWanted(when)};
+                        {colourWanted(when), ::isatty(STDOUT_FILENO) == 1}};
     return arguments.search ? runSearch(arguments, output) : runShow(arguments, output);
 }
 

@@ -3,6 +3,7 @@
 
 #include "data/VerseKey.h"
 #include "text/PrintLine.h"
+#include "text/TerminalText.h"
 #include "text/Text.h"
 
 #include <QList>
@@ -12,8 +13,8 @@ namespace cli {
 namespace {
 
 // grep's marks around a hit: bold red, and the rest of the line cleared to the same background.
-constexpr QStringView kHitStart = u"\x1b[01;31m\x1b[K";
-constexpr QStringView kHitEnd = u"\x1b[m\x1b[K";
+constexpr QByteArrayView kHitStart = "\x1b[01;31m\x1b[K";
+constexpr QByteArrayView kHitEnd = "\x1b[m\x1b[K";
 
 void appendJsonString(QString& out, QStringView text) {
     out += u'"';
@@ -41,8 +42,10 @@ void appendJsonString(QString& out, QStringView text) {
                 out += u"\\f";
                 break;
             default:
-                // The two line separators too, which some readers of JSON Lines take as line ends.
-                if (c.unicode() < 0x20 || c.unicode() == 0x2028 || c.unicode() == 0x2029) {
+                // The C1 controls, which a terminal acts on, and the two line separators, which
+                // some readers of JSON Lines take as line ends.
+                if (c.unicode() < 0x20 || (c.unicode() >= 0x80 && c.unicode() <= 0x9F) ||
+                    c.unicode() == 0x2028 || c.unicode() == 0x2029) {
                     out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
                 } else {
                     out += c;
@@ -72,11 +75,12 @@ QString jsonLine(QStringView record) {
 
 }  // namespace
 
-VersePrinter::VersePrinter(Format format, text::Encoding encoding, bool colour,
+VersePrinter::VersePrinter(Format format, text::Encoding encoding, Terminal terminal,
                            StandardOutput& output)
     : format_(format),
       encoding_(encoding),
-      colour_(colour && format == Format::Lines),
+      colour_(terminal.colour && format == Format::Lines),
+      escape_(terminal.escape),
       output_(output) {}
 
 void VersePrinter::mark(const search::Query& query) {
@@ -97,7 +101,7 @@ void VersePrinter::add(const QString& record) {
             output_.write(jsonLine(record).toUtf8());
             break;
         case Format::AsSaved:
-            output_.write(text::encode(QString(text::kCrLf % text::kCrLf % record), encoding_));
+            output_.write(encoded(QString(text::kCrLf % text::kCrLf % record)));
             break;
         case Format::Count:
             break;
@@ -106,7 +110,25 @@ void VersePrinter::add(const QString& record) {
 
 void VersePrinter::addSaved(const QString& resultText) {
     ++verses_;
-    output_.write(text::encode(resultText, encoding_));
+    output_.write(encoded(resultText));
+}
+
+// As saved: the save's bytes, but on a terminal what it would act on shown escaped; the line
+// breaks stay, they are the layout.
+QByteArray VersePrinter::encoded(const QString& text) const {
+    if (!escape_) {
+        return text::encode(text, encoding_);
+    }
+    QString shown;
+    shown.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (c != U'\r' && c != U'\n' && c != U'\t' && text::actedOnByTerminal(c)) {
+            shown += QLatin1StringView(text::terminalEscape(c));
+        } else {
+            shown += QString::fromUcs4(&c, 1);
+        }
+    }
+    return text::encode(shown, encoding_);
 }
 
 bool VersePrinter::finish() {
@@ -131,43 +153,62 @@ void VersePrinter::appendLine(const QString& record) {
             }
         }
     }
+    const auto* units = reinterpret_cast<const char16_t*>(record.utf16());
+    const auto escaped = [this](char16_t unit) {
+        return escape_ && unit != u'\t' && unit != u'\r' && unit != u'\n' &&
+               text::actedOnByTerminal(unit);
+    };
+    qsizetype escapes = 0;
+    for (qsizetype i = 0; escape_ && i < record.size(); ++i) {
+        escapes += escaped(units[i]) ? 1 : 0;
+    }
     const qsizetype start = out_.size();
-    // At most three bytes a character, the marks, and the LF.
-    out_.resize(start + 3 * record.size() + bounds.size() * kHitStart.size() + 1);
+    // At most three bytes a character (four a pair), eight an escape, the marks, and the LF.
+    out_.resize(start + 3 * record.size() + 8 * escapes + bounds.size() * kHitStart.size() + 1);
     char* next = out_.data() + start;
-    const auto mark = [&next](QStringView marks) {
-        for (const QChar c : marks) {
-            *next++ = static_cast<char>(c.unicode());
+    const auto put = [&next](auto bytes) {
+        for (const auto c : bytes) {
+            *next++ = static_cast<char>(c);
         }
     };
-    const auto* units = reinterpret_cast<const char16_t*>(record.utf16());
     qsizetype bound = 0;
     for (qsizetype i = 0;; ++i) {
         for (; bound < bounds.size() && bounds[bound] == i; ++bound) {
-            mark(bound % 2 == 0 ? kHitStart : kHitEnd);
+            put(bound % 2 == 0 ? kHitStart : kHitEnd);
         }
         if (i == record.size()) {
             break;
         }
         const char16_t unit = units[i];
-        if (unit < 0x80) {
+        const bool markAfter = bound < bounds.size() && bounds[bound] == i + 1;
+        if (escaped(unit)) {
+            put(text::terminalEscape(unit));
+        } else if (unit < 0x80) {
             if (unit != u'\r' && unit != u'\n') {
                 *next++ = static_cast<char>(unit);
                 continue;
             }
             *next++ = ' ';
-            const bool pair = unit == u'\r' && i + 1 < record.size() && units[i + 1] == u'\n';
-            if (pair && (bound == bounds.size() || bounds[bound] != i + 1)) {
+            if (unit == u'\r' && i + 1 < record.size() && units[i + 1] == u'\n' && !markAfter) {
                 ++i;
             }
         } else if (unit < 0x800) {
             *next++ = static_cast<char>(0xC0 | (unit >> 6));
             *next++ = static_cast<char>(0x80 | (unit & 0x3F));
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < record.size() &&
+                   QChar::isLowSurrogate(units[i + 1]) && !markAfter) {
+            // A character beyond U+FFFF: one four-byte sequence, never its two halves.
+            const char32_t point = QChar::surrogateToUcs4(unit, units[++i]);
+            *next++ = static_cast<char>(0xF0 | (point >> 18));
+            *next++ = static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+            *next++ = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+            *next++ = static_cast<char>(0x80 | (point & 0x3F));
         } else {
-            // Every character read from the database is one of Windows-1252's, none a surrogate.
-            *next++ = static_cast<char>(0xE0 | (unit >> 12));
-            *next++ = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-            *next++ = static_cast<char>(0x80 | (unit & 0x3F));
+            // A half of a pair standing alone is no character: shown as the replacement one.
+            const char16_t shown = QChar::isSurrogate(unit) ? char16_t(0xFFFD) : unit;
+            *next++ = static_cast<char>(0xE0 | (shown >> 12));
+            *next++ = static_cast<char>(0x80 | ((shown >> 6) & 0x3F));
+            *next++ = static_cast<char>(0x80 | (shown & 0x3F));
         }
     }
     *next++ = '\n';

@@ -24,9 +24,16 @@ public:
         Json,     // {"surat":S,"ayat":A,"text":"..."} and LF a verse, UTF-8
     };
 
-    // encoding: the database's, in which a save writes (as saved only). colour: mark the hits as
-    // grep does (lines only).
-    VersePrinter(Format format, text::Encoding encoding, bool colour, StandardOutput& output);
+    // Where the output goes, as far as the text's own bytes are concerned.
+    struct Terminal {
+        bool colour = false;  // mark the hits as grep does (lines only)
+        // Standard output is a terminal: a character of the text that a terminal acts on (a
+        // control, a change of direction; tab aside) is shown escaped, in lines and as saved.
+        bool escape = false;
+    };
+
+    // encoding: the database's, in which a save writes (as saved only).
+    VersePrinter(Format format, text::Encoding encoding, Terminal terminal, StandardOutput& output);
 
     [[nodiscard]] Format format() const { return format_; }
     // From now on, the hits of query are what a coloured line marks.
@@ -46,10 +53,12 @@ public:
 
 private:
     void appendLine(const QString& record);
+    [[nodiscard]] QByteArray encoded(const QString& text) const;
 
     Format format_;
     text::Encoding encoding_;
     bool colour_;
+    bool escape_;
     std::optional<text::SubstringFinder> marks_;
     StandardOutput& output_;  // not owned
     qsizetype verses_ = 0;

@@ -7,9 +7,8 @@ namespace text {
 
 namespace {
 
-bool escapedAsCodePoint(char32_t c) {
-    return (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069);
+QByteArray byteEscape(unsigned char byte) {
+    return "\\x" + QByteArray::number(byte, 16).toUpper().rightJustified(2, '0');
 }
 
 QString escaped(QByteArrayView bytes, bool quoting) {
@@ -20,19 +19,13 @@ QString escaped(QByteArrayView bytes, bool quoting) {
             reinterpret_cast<const unsigned char*>(bytes.data()) + at, bytes.size() - at);
         const char32_t point = sequence.character;
         const qsizetype length = sequence.bytes;
-        if (!sequence.wellFormed || point < 0x20 || point == 0x7F) {
+        if (!sequence.wellFormed) {
             // Each byte of what forms no character on its own.
             for (qsizetype i = 0; i < length; ++i) {
-                out += u"\\x" + QString::number(static_cast<unsigned char>(bytes[at + i]), 16)
-                                    .toUpper()
-                                    .rightJustified(2, u'0');
+                out += QLatin1StringView(byteEscape(static_cast<unsigned char>(bytes[at + i])));
             }
-            at += length;
-            continue;
-        }
-        if (escapedAsCodePoint(point)) {
-            out += u"\\u{" + QString::number(quint32(point), 16).toUpper().rightJustified(4, u'0') +
-                   u'}';
+        } else if (actedOnByTerminal(point)) {
+            out += QLatin1StringView(terminalEscape(point));
         } else if (quoting && (point == u'"' || point == u'\\')) {
             out += u'\\';
             out += QChar(char16_t(point));
@@ -45,6 +38,19 @@ QString escaped(QByteArrayView bytes, bool quoting) {
 }
 
 }  // namespace
+
+bool actedOnByTerminal(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+QByteArray terminalEscape(char32_t c) {
+    if (c < 0x20 || c == 0x7F) {
+        return byteEscape(static_cast<unsigned char>(c));
+    }
+    return "\\u{" + QByteArray::number(quint32(c), 16).toUpper().rightJustified(4, '0') + '}';
+}
 
 QString escapedForTerminal(QByteArrayView bytes) {
     return escaped(bytes, false);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -10,9 +11,15 @@
 // new line or turn the line's direction.
 namespace text {
 
-// C0 controls, DEL and bytes that are not UTF-8 written as \xHH; C1 controls, the line and
-// paragraph separators and the bidirectional controls (U+202A to U+202E, U+2066 to U+2069) as
-// \u{XXXX}. The bytes are read as UTF-8.
+// Whether a character is one that a terminal acts on rather than shows: the C0 controls, DEL, the
+// C1 controls, the line and paragraph separators and the bidirectional controls (U+061C, U+200E,
+// U+200F, U+202A to U+202E, U+2066 to U+2069).
+[[nodiscard]] bool actedOnByTerminal(char32_t c);
+// How such a character is shown instead: \xHH for a C0 control and DEL, \u{XXXX} otherwise.
+[[nodiscard]] QByteArray terminalEscape(char32_t c);
+
+// Every character a terminal acts on, and each byte that is not UTF-8 (as \xHH), shown escaped.
+// The bytes are read as UTF-8.
 [[nodiscard]] QString escapedForTerminal(QByteArrayView bytes);
 [[nodiscard]] QString escapedForTerminal(QStringView text);
 // The same between double quotes, with the quote and the backslash themselves escaped, so that

@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -466,6 +468,89 @@ private slots:
                           "\n");
     }
 
+    // A verse's text cannot act on the terminal that shows it: its controls (tab aside) and its
+    // changes of direction are shown escaped there, as standard error shows them, and reach a pipe
+    // as they stand. A character beyond U+FFFF is one UTF-8 sequence everywhere.
+    void verseText_onATerminal_showsControlsEscaped_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("terminal");
+        QTest::addColumn<QByteArray>("out");
+        const QByteArray raw =
+            "a\x1b]0;title\x07"
+            "b\tc\xc2\x9b[2Jd\xe2\x80\xae"
+            "e\xd8\x9c"
+            "f\x7fg\xf0\x9f\x98\x80h";
+        const QByteArray shown =
+            "a\\x1B]0;title\\x07b\tc\\u{009B}[2Jd\\u{202E}e\\u{061C}f\\x7Fg"
+            "\xf0\x9f\x98\x80h";
+        QTest::newRow("lines, on a terminal")
+            << u"--show=1"_qs << true << "001.001 " + shown + "\n";
+        QTest::newRow("lines, to a pipe") << u"--show=1"_qs << false << "001.001 " + raw + "\n";
+        QTest::newRow("coloured, on a terminal")
+            << u"--search=title"_qs << true
+            << "001.001 " +
+                   QByteArray(shown).replace("title", "\x1b[01;31m\x1b[Ktitle\x1b[m\x1b[K") + "\n";
+        QTest::newRow("as saved, on a terminal")
+            << u"--as-saved"_qs << true << "001.001 " + shown + "\n";
+        QTest::newRow("as saved, to a pipe")
+            << u"--as-saved"_qs << false << "001.001 " + raw + "\r\n";
+    }
+    void verseText_onATerminal_showsControlsEscaped() {
+        QFETCH(QString, format);
+        QFETCH(bool, terminal);
+        QFETCH(QByteArray, out);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"quran.txt"_qs);
+        QByteArray record =
+            "001.001 a\x1b]0;title\x07"
+            "b\tc\xc2\x9b[2Jd\xe2\x80\xae"
+            "e\xd8\x9c"
+            "f\x7fg\xf0\x9f\x98\x80h";
+        testsupport::writeFile(path, "\xEF\xBB\xBF" + record + "#");
+        QStringList arguments{u"--database"_qs, path, format};
+        if (format == u"--as-saved") {
+            arguments << u"--show=1:1"_qs;
+        }
+        QByteArray seen;
+        if (terminal) {
+            QProcess process;
+            QProcessEnvironment environment;
+            environment.insert(u"PATH"_qs, u"/usr/bin:/bin"_qs);
+            environment.insert(u"HOME"_qs, home.path());
+            environment.insert(u"XDG_RUNTIME_DIR"_qs, runtime.path());
+            environment.insert(u"TERM"_qs, u"xterm"_qs);
+            process.setProcessEnvironment(environment);
+            process.start(u"script"_qs,
+                          {u"-qec"_qs, u"'" + command + u"' '" + arguments.join(u"' '") + u"'",
+                           u"/dev/null"_qs});
+            QVERIFY(process.waitForFinished(60000));
+            seen = process.readAllStandardOutput().replace('\r', "");  // the terminal's CR LF
+        } else {
+            seen = mirvane(arguments).out;
+        }
+        QCOMPARE(seen, out);
+    }
+
+    // JSON that every parser reads back to the verse's own text: each control escaped, C1 too,
+    // and the line separators, which some readers of JSON Lines take as line ends.
+    void json_controls_parseBackToTheText() {
+        QTemporaryDir dir;
+        const QString text = u"a\u0001b\u001fc\td\u2028e\u0085f\u009bg\U0001F600h\"\\"_qs;
+        const QString path = dir.filePath(u"quran.txt"_qs);
+        testsupport::writeFile(
+            path, testsupport::database({u"001.001 "_qs + text}, text::Encoding::Utf8));
+        const Run seen = mirvane({u"--database"_qs, path, u"--show=1:1"_qs, u"--json"_qs});
+        QCOMPARE(seen.exitCode, 0);
+        for (const QChar c : QString::fromUtf8(seen.out.chopped(1))) {
+            QVERIFY2(c >= u' ' && !(c >= u'\u0080' && c <= u'\u009f') && c != u'\u2028',
+                     seen.out.constData());
+        }
+        QJsonParseError error;
+        const QJsonDocument parsed = QJsonDocument::fromJson(seen.out, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(parsed.object().value(u"text"_qs).toString(), text);
+    }
+
     // The usage names the program mirvane, whatever name it was started by.
     void usage_namesTheProgram() {
         const Run help = run(u"/bin/bash"_qs, {u"-c"_qs, u"exec -a s \"$0\" -h"_qs, command});
@@ -553,14 +638,18 @@ private slots:
         QTest::addColumn<QString>("script");  // $0 is the command
         QTest::addColumn<QByteArray>("err");
         QTest::newRow("an option that is not UTF-8")
-            << u"\"$0\" $'--\\xff\\e'"_qs << QByteArray("mirvane: unknown option \"--\\xFF\\x1B\"");
+            << u"\"$0\" $'--\\xff\\e\\x7f'"_qs
+            << QByteArray("mirvane: unknown option \"--\\xFF\\x1B\\x7F\"");
         QTest::newRow("a surat name with C1 and line separators")
             << u"\"$0\" --show $'x\\xc2\\x9b\\xe2\\x80\\xa8y'"_qs
             << QByteArray("mirvane: no surat is named \"x\\u{009B}\\u{2028}y\"\n");
         QTest::newRow("a database path with a newline and bidi controls")
-            << u"\"$0\" --show 1 --database $'/nowhere/\\n\\xe2\\x80\\xae\\xe2\\x81\\xa6'"_qs
+            << u"\"$0\" --show 1 --database "
+               u"$'/nowhere/\\n\\xe2\\x80\\xae\\xe2\\x81\\xa6\\xd8\\x9c\\xe2\\x80\\x8e\\xe2\\x80\\x8f'"_qs
             << QByteArray(
-                   "mirvane: the database \"/nowhere/\\x0A\\u{202E}\\u{2066}\" is missing\n");
+                   "mirvane: the database "
+                   "\"/nowhere/\\x0A\\u{202E}\\u{2066}\\u{061C}\\u{200E}\\u{200F}\" is "
+                   "missing\n");
         QTest::newRow("a display name, in the window's program")
             << u"DISPLAY=$'\\e[2J:0\\n' QT_QPA_PLATFORM= \"$0\""_qs
             << QByteArray("mirvane: the display \"\\x1B[2J:0\\x0A\" cannot be reached");
@@ -574,8 +663,8 @@ private slots:
         for (const QChar c : QString::fromUtf8(seen.err)) {
             const char16_t u = c.unicode();
             QVERIFY2(u == u'\n' || (u >= 0x20 && u != 0x7F && !(u >= 0x80 && u <= 0x9F) &&
-                                    !(u >= 0x2028 && u <= 0x202E) &&
-                                    !(u >= 0x2066 && u <= 0x2069) && u != 0xFFFD),
+                                    !(u >= 0x2028 && u <= 0x202E) && u != 0x061C && u != 0x200E &&
+                                    u != 0x200F && !(u >= 0x2066 && u <= 0x2069) && u != 0xFFFD),
                      seen.err.constData());
         }
     }
