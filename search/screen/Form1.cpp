@@ -219,6 +219,7 @@ void Form1::RunSearch() {
                                                            : std::nullopt);
         ProgressBar->setValue(0);
         ProgressBar->setMax(kProgressMax);
+        stepsTaken_ = 0;
 
         data::ScanRecords(database(), [&](const QString& record) {
             if (search.wholeText()) {
@@ -244,10 +245,13 @@ void Form1::RunSearch() {
 void Form1::UpdateProgress() {
     const float max = ProgressBar->max();
     const float value = ProgressBar->value();
-    if (max > value) {
+    const bool full = !(max > value);
+    if (!full) {
         ProgressBar->setValue(value + 1);
     }
-    if (std::lrint(ProgressBar->value()) % kYieldEvery == 0) {
+    ++stepsTaken_;
+    if (std::lrint(ProgressBar->value()) % kYieldEvery == 0 ||
+        (full && stepsTaken_ % kYieldEvery == 0)) {
         hooks::current().yield();
     }
 }

@@ -33,7 +33,9 @@ public:
 
     // Runs once, after the surat names have been filled: offers them in SuratList, none chosen.
     void load();
-    // One step of a whole-text search; lets pending events run at every 100th step.
+    // One step of a whole-text search; lets pending events run at every 100th step, and once the
+    // bar is full at every 100th record, so that a database larger than the bar's scale still
+    // lets Exit in.
     void UpdateProgress();
 
 private:
@@ -51,6 +53,7 @@ private:
     QRadioButton* optFullQuran = nullptr;
     widgets::ProgressBar* ProgressBar = nullptr;
     SearchHighlighter* highlighter_ = nullptr;
+    long stepsTaken_ = 0;  // by the whole-text search under way
 };
 
 }  // namespace search::screen

@@ -85,9 +85,12 @@ private slots:
         QTest::newRow("a yield at every 100th record")
             << numbered(250) << "verse" << false << 0 << allNumbered(250) << found("verse", 250)
             << 250 << 2;
-        QTest::newRow("the bar stays full past 6199 records")
+        QTest::newRow("past 6199 records the bar stays full, the yields go on")
             << numbered(6300) << "verse" << false << 0 << allNumbered(6300) << found("verse", 6300)
-            << 6199 << 61;
+            << 6199 << 63;
+        QTest::newRow("past 6199 records, a yield only at every 100th")
+            << numbered(6250) << "verse" << false << 0 << allNumbered(6250) << found("verse", 6250)
+            << 6199 << 62;
     }
 
     void search() {

@@ -312,16 +312,24 @@ private slots:
         QCOMPARE(hooks.beeps, 3);
     }
 
+    void exitEndsTheProgramMidSearch_data() {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("yield");  // at which Exit is clicked
+        QTest::newRow("at the first yield") << 250 << 1;
+        QTest::newRow("past the bar's scale, at the 6200th record") << 7000 << 62;
+    }
     void exitEndsTheProgramMidSearch() {
+        QFETCH(int, records);
+        QFETCH(int, yield);
         const Box farewell{QStringLiteral("Farewell"), hooks::Icon::Information, "Mirvane"};
         testsupport::FakeHooks hooks;
         // Made here, so that its folder goes with the test, not with the child that ends.
-        SearchScreenFixture fixture(numbered(250), [&] {
+        SearchScreenFixture fixture(numbered(records), [&] {
             hooks::current().messageBox(farewell.text, farewell.icon, farewell.caption);
             hooks::endProgram();
         });
         const testsupport::ChildResult seen = testsupport::runInChild(hooks, [&] {
-            hooks.atYield[1] = [&] { fixture.screen.click(search::screen::Form1::kExit); };
+            hooks.atYield[yield] = [&] { fixture.screen.click(search::screen::Form1::kExit); };
             fixture.screen.search(QStringLiteral("verse"), false);
             hooks.notes << QStringLiteral("the search went on");
         });
