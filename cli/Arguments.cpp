@@ -2,6 +2,7 @@
 #include "Arguments.h"
 
 #include "text/TerminalText.h"
+#include "text/Utf8.h"
 
 #include <array>
 
@@ -82,11 +83,11 @@ std::variant<Arguments, Arguments::Error> Arguments::read(const QByteArrayList& 
         }
         std::optional<QString> value;
         if (equals >= 0) {
-            value = QString::fromUtf8(word.sliced(equals + 1));
+            value = text::decodeUtf8(word.sliced(equals + 1));
         } else if (option->value == &Arguments::color) {
             value = QStringLiteral("auto");
         } else if (at + 1 < words.size()) {
-            value = QString::fromUtf8(words[++at]);
+            value = text::decodeUtf8(words[++at]);
         } else {
             return error(optionName + u" needs " + option->needs);
         }

@@ -20,7 +20,8 @@ namespace cli {
 
 namespace {
 
-using Scan = std::function<void(const std::function<data::Step(const QString&)>&)>;
+// Runs the step over the database's records; answers how many were read.
+using Scan = std::function<qsizetype(const std::function<data::Step(const QString&)>&)>;
 
 // Fills the catalogue as start-up does and runs the request, which scans the database once through
 // the scan it is given; then tells why it failed, if it did. A database that yields no record at
@@ -33,6 +34,7 @@ bool run(const data::Database& database, const std::function<void(const Scan&)>&
             ++records;
             return step(record);
         });
+        return records;
     };
     try {
         request(scan);
@@ -40,8 +42,8 @@ bool run(const data::Database& database, const std::function<void(const Scan&)>&
         console::tell(QStringLiteral("out of memory"));
         return false;
     } catch (const std::exception& error) {
-        console::tell(u"the database " + database.path() + u" cannot be read (" +
-                      QString::fromUtf8(error.what()) + u')');
+        console::tell(data::DatabaseMessages::cannotBeRead(database.path(), database.named(),
+                                                           QString::fromUtf8(error.what())));
         return false;
     }
     if (records == 0) {
@@ -87,8 +89,10 @@ HeadlessRequest::Status HeadlessRequest::show(const data::Database& database,
                                               VersePrinter& printer) {
     const bool done = run(database, [&](const Scan& scan) {
         ReferenceScan step(references, printer);
-        scan(std::ref(step));
-        step.end();
+        // A database without a verse is told once, as such, not as a surat without ayats.
+        if (scan(std::ref(step)) > 0) {
+            step.end();
+        }
     });
     return done ? finish(printer) : kFailed;
 }

@@ -5,7 +5,12 @@
 #include "Module1.h"
 #include "platform/ByteOrderMark.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
+#include <cerrno>
+#include <cstring>
 
 #include <utility>
 
@@ -25,11 +30,19 @@ std::optional<Database> Database::besideProgram(const QString& programFolder) {
 }
 
 std::optional<QString> Database::refusal() const {
-    const QFileInfo info(path_);
-    if (!info.exists() || (!named_ && info.isHidden())) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path_).constData(), &st) != 0) {
+        // Only a file that is not there is missing; one behind a folder that may not be searched
+        // is there for someone else.
+        const int error = errno;
+        return error == EACCES ? DatabaseMessages::notReachable(
+                                     path_, named_, QString::fromLocal8Bit(std::strerror(error)))
+                               : missing();
+    }
+    if (!named_ && QFileInfo(path_).isHidden()) {
         return missing();
     }
-    if (!info.isFile()) {
+    if (!S_ISREG(st.st_mode)) {
         return DatabaseMessages::notRegularFile(path_, named_);
     }
     return std::nullopt;

@@ -26,6 +26,14 @@ QString notRegularFile(const QString& path, bool named) {
     return line(path, named, u"is not a regular file");
 }
 
+QString notReachable(const QString& path, bool named, const QString& reason) {
+    return line(path, named, QString(u"cannot be reached (" + reason + u')'));
+}
+
+QString cannotBeRead(const QString& path, bool named, const QString& reason) {
+    return line(path, named, QString(u"cannot be read (" + reason + u')'));
+}
+
 QString holdsNoVerse(const QString& path, bool named) {
     return line(path, named, u"holds no verse");
 }

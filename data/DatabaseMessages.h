@@ -14,6 +14,10 @@ namespace data::DatabaseMessages {
 [[nodiscard]] QString missingBox(const QString& path);
 // "the database PATH is not a regular file": a folder, a pipe or a device.
 [[nodiscard]] QString notRegularFile(const QString& path, bool named);
+// "the database PATH cannot be reached (REASON)": a folder on the way to it may not be searched.
+[[nodiscard]] QString notReachable(const QString& path, bool named, const QString& reason);
+// "the database PATH cannot be read (REASON)": opening or reading it failed.
+[[nodiscard]] QString cannotBeRead(const QString& path, bool named, const QString& reason);
 // "the database PATH holds no verse": not one "#"-ended record in it.
 [[nodiscard]] QString holdsNoVerse(const QString& path, bool named);
 

@@ -57,8 +57,12 @@ InputFile::InputFile(const QString& path, text::Encoding encoding)
     }
     buffer_.resize(kBufferSize);
     fileNumber1 = this;
-    if (table_ == nullptr && refill() && len_ >= 3 && buffer_.startsWith("\xEF\xBB\xBF")) {
-        pos_ = 3;  // the byte-order mark, which is no character
+    // The byte-order mark is no character, nor is a mark repeated after it (a file that went
+    // through two tools that each put one in front).
+    if (table_ == nullptr && refill()) {
+        while (len_ - pos_ >= 3 && QByteArrayView(buffer_).sliced(pos_, 3) == "\xEF\xBB\xBF") {
+            pos_ += 3;
+        }
     }
 }
 
@@ -83,7 +87,7 @@ bool InputFile::refill() {
     std::memmove(buffer_.data(), buffer_.constData() + len_, size_t(tail));
     const qint64 got = file_.read(buffer_.data() + tail, kBufferSize - tail);
     if (got < 0) {
-        throw RuntimeError(QStringLiteral("Input past end of file: ") + file_.errorString());
+        throw RuntimeError(file_.errorString());
     }
     pos_ = 0;
     bytes_ = tail + got;

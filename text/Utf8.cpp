@@ -142,4 +142,17 @@ Utf8Run decodeUtf8ShortForms(const unsigned char*, qsizetype, char16_t*, qsizety
 
 #endif
 
+QString decodeUtf8(QByteArrayView bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype at = 0; at < bytes.size();) {
+        const Utf8Sequence sequence = readUtf8(in + at, bytes.size() - at);
+        const char32_t point = sequence.wellFormed ? sequence.character : U'\uFFFD';
+        text += QStringView(QChar::fromUcs4(point));
+        at += sequence.bytes;
+    }
+    return text;
+}
+
 }  // namespace text

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayView>
+#include <QString>
 #include <QtGlobal>
 
 // UTF-8 as both the database reader and the escaping of standard-error lines read it: the
@@ -35,6 +37,10 @@ struct Utf8Sequence {
 
 // The character at in, of the available bytes (at least one).
 [[nodiscard]] Utf8Sequence readUtf8(const unsigned char* in, qsizetype available);
+
+// The bytes as text, read as the database is read: each stretch that forms no character (the
+// longest beginning of one) as one U+FFFD, so that typed bytes find themselves in a verse.
+[[nodiscard]] QString decodeUtf8(QByteArrayView bytes);
 
 struct Utf8Run {
     qsizetype bytes;

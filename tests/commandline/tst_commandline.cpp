@@ -28,6 +28,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <optional>
@@ -531,6 +532,34 @@ private slots:
         QCOMPARE(seen, out);
     }
 
+    // Bytes that form no character are read from the command line as the database reads them,
+    // one U+FFFD for each longest beginning of a character, so typed they find themselves.
+    void typedBytes_readAsTheDatabaseReadsThem_data() {
+        QTest::addColumn<QString>("typed");  // as bash's $'...' takes it
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("a four-byte character cut short")
+            << u"b\\xf0\\x9f c"_qs << QByteArray("001.001 b\xef\xbf\xbd c \xef\xbf\xbd d\n");
+        QTest::newRow("a three-byte character cut short")
+            << u"\\xe2\\x82 d"_qs << QByteArray("001.001 b\xef\xbf\xbd c \xef\xbf\xbd d\n");
+        QTest::newRow("an overlong form, two characters")
+            << u"e\\xc0\\xaf f"_qs << QByteArray("001.002 e\xef\xbf\xbd\xef\xbf\xbd f\n");
+    }
+    void typedBytes_readAsTheDatabaseReadsThem() {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, out);
+        QTemporaryDir dir;
+        const QString path =
+            testsupport::writeFile(dir.filePath(u"quran.txt"_qs),
+                                   "\xEF\xBB\xBF"
+                                   "001.001 b\xf0\x9f c \xe2\x82 d#001.002 e\xc0\xaf f#");
+        const Run seen =
+            run(u"/bin/bash"_qs,
+                {u"-c"_qs, u"\"$0\" --database \"$1\" --search $'"_qs + typed + u"'"_qs, command,
+                 path});
+        QCOMPARE(seen.err, QByteArray());
+        QCOMPARE(seen.out, out);
+    }
+
     // JSON that every parser reads back to the verse's own text: each control escaped, C1 too,
     // and the line separators, which some readers of JSON Lines take as line ends.
     void json_controls_parseBackToTheText() {
@@ -686,6 +715,14 @@ private slots:
         QTest::newRow("empty") << u"empty"_qs << false << u"the database %1 holds no verse"_qs;
         QTest::newRow("garbage, named")
             << u"garbage"_qs << true << u"the database \"%1\" holds no verse"_qs;
+        QTest::newRow("only a byte-order mark")
+            << u"mark"_qs << false << u"the database %1 holds no verse"_qs;
+        QTest::newRow("behind a folder that may not be searched, named")
+            << u"closed"_qs << true
+            << u"the database \"%1\" cannot be reached (Permission denied)"_qs;
+        QTest::newRow("an input/output error, named")
+            << u"/proc/self/mem"_qs << true
+            << u"the database \"%1\" cannot be read (Input/output error)"_qs;
     }
     void database_unusable_failsSayingWhy() {
         QFETCH(QString, place);
@@ -702,17 +739,36 @@ private slots:
             folder.file(QFileInfo(path).fileName(), {});
         } else if (place == u"garbage") {
             folder.file(QFileInfo(path).fileName(), QByteArray(100000, '\x01'));
+        } else if (place == u"mark") {
+            folder.file(QFileInfo(path).fileName(), "\xEF\xBB\xBF");
+        } else if (place == u"closed") {
+            QVERIFY(QDir(folder.dir.path()).mkdir(u"closed"_qs));
+            path = folder.file(u"closed/my.txt"_qs, "001.001 a#");
+            QVERIFY(QFile::setPermissions(folder.dir.filePath(u"closed"_qs), {}));
         } else if (place != u"missing") {
             path = place;
         }
-        QStringList arguments{u"--search"_qs, u"a"_qs};
-        if (named) {
-            arguments << u"--database"_qs << path;
+        // Root searches every folder: the run is then another user's.
+        QString program = folder.program();
+        QStringList prefix;
+        if (place == u"closed" && ::geteuid() == 0) {
+            QVERIFY(QFile::setPermissions(folder.dir.path(), QFile::permissions(folder.dir.path()) |
+                                                                 QFile::ReadOther |
+                                                                 QFile::ExeOther));
+            prefix = {u"--reuid=65534"_qs, u"--regid=65534"_qs, u"--clear-groups"_qs, program};
+            program = u"/usr/bin/setpriv"_qs;
         }
-        const Run seen = run(folder.program(), arguments);
-        QCOMPARE(seen.exitCode, 2);
-        QCOMPARE(seen.out, QByteArray());
-        QCOMPARE(QString::fromUtf8(seen.err), u"mirvane: " + err.arg(path) + u'\n');
+        for (const QStringList& request :
+             {QStringList{u"--search"_qs, u"a"_qs}, QStringList{u"--show"_qs, u"1"_qs}}) {
+            QStringList arguments = prefix + request;
+            if (named) {
+                arguments << u"--database"_qs << path;
+            }
+            const Run seen = run(program, arguments);
+            QCOMPARE(seen.exitCode, 2);
+            QCOMPARE(seen.out, QByteArray());
+            QCOMPARE(QString::fromUtf8(seen.err), u"mirvane: " + err.arg(path) + u'\n');
+        }
     }
 
     // --database and --translation choose the database; --translations lists the index beside

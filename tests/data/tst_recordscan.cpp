@@ -72,10 +72,25 @@ private slots:
                    "\xEF\xBB\xBF"
                    "001.001 \xC0\x80 \xED\xA0\x80 \xF4\x90\x80\x80#")
             << QStringList{u"001.001 \uFFFD\uFFFD \uFFFD\uFFFD\uFFFD \uFFFD\uFFFD\uFFFD\uFFFD"_qs};
-        QTest::newRow("a second mark is a character") << QByteArray(
-                                                             "\xEF\xBB\xBF\xEF\xBB\xBF"
-                                                             "001.001 a#")
-                                                      << QStringList{u"\uFEFF001.001 a"_qs};
+        {
+            // Each between runs long enough for the reading that takes eight bytes at a time.
+            const QByteArray pad = QByteArray(20, 'a') + "\xD8\xA8\xD8\xA8" + QByteArray(20, 'a');
+            const QString padText = QString(20, u'a') + u"\u0628\u0628" + QString(20, u'a');
+            QTest::newRow("overlong forms and surrogates amid long runs")
+                << "\xEF\xBB\xBF"
+                   "001.001 " +
+                       pad + "\xC0\x80" + pad + "\xC1\xBF" + pad + "\xE0\x80\xAF" + pad +
+                       "\xED\xA0\x80" + pad + "\xED\xBF\xBF" + pad + "\xF0\x80\x80\xAF" + pad + "#"
+                << QStringList{u"001.001 "_qs + padText + u"\uFFFD\uFFFD" + padText +
+                               u"\uFFFD\uFFFD" + padText + u"\uFFFD\uFFFD\uFFFD" + padText +
+                               u"\uFFFD\uFFFD\uFFFD" + padText + u"\uFFFD\uFFFD\uFFFD" + padText +
+                               u"\uFFFD\uFFFD\uFFFD\uFFFD" + padText};
+        }
+        QTest::newRow("a mark repeated is no character either")
+            << QByteArray(
+                   "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF"
+                   "001.001 a#\xEF\xBB\xBF#")
+            << QStringList{u"001.001 a"_qs, u"\uFEFF"_qs};
         QTest::newRow("half a mark is Windows-1252") << QByteArray(
                                                             "\xEF\xBB"
                                                             "001.001 a#")

@@ -221,9 +221,9 @@ private slots:
                 searched(aroundHuge, false), searched(aroundHuge, true),
                 suratShown({aroundHuge[0], huge, aroundHuge[1]}), ayatShown(aroundHuge[1]));
 
-        // The progress bar stops at 6199, so the search yields at 100 to 6100 only; the readers
-        // yield after every 100th record.
-        addRows("1 000 000 empty records", QByteArray(1'000'000, '#'), searched({}, false, 61),
+        // Every request yields after every 100th record: the search through its bar up to 6100,
+        // and past the bar's end on its own count.
+        addRows("1 000 000 empty records", QByteArray(1'000'000, '#'), searched({}, false, 10'000),
                 searched({}, true), suratShown({}, 10'000), ayatNotFound(10'000));
 
         // 50 MB of short records none of the requests wants: the file is far larger than anything
@@ -233,7 +233,7 @@ private slots:
         for (int i = 0; i < 1'000'000; ++i) {
             shortRecords += "001.001 " + QByteArray(41, 'x') + '#';
         }
-        addRows("1 000 000 short records", shortRecords, searched({}, false, 61),
+        addRows("1 000 000 short records", shortRecords, searched({}, false, 10'000),
                 searched({}, true), suratShown({}, 10'000), ayatNotFound(10'000));
 
         const QStringList unpadded{u"2.255 ayat one"_qs, u"2.1 ayat two"_qs};
