@@ -63,7 +63,18 @@ if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modu
     done
 fi
 
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Configured on every run, not only the first: what the configure found missing (the packages
+# that only the tests need) may have been installed since.
+configure() {
+    local folder=$1
+    shift
+    if [ -f "$folder/CMakeCache.txt" ]; then
+        cmake -S . -B "$folder"
+    else
+        cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    fi
+}
+configure "$build"
 
 case "$mode" in
     run)
@@ -77,8 +88,7 @@ case "$mode" in
         ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
         # The same suite once more under AddressSanitizer and UndefinedBehaviorSanitizer; any report
         # ends that test with a failure.
-        [ -f build-asan/CMakeCache.txt ] ||
-            cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRVANE_SANITIZE=ON
+        configure build-asan -DMIRVANE_SANITIZE=ON
         cmake --build build-asan --parallel "$(nproc)"
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
             ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
