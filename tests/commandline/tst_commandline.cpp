@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -27,7 +28,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -792,6 +795,42 @@ private slots:
                 {u"-c"_qs, u"ulimit -v 250000 && exec \"$0\" --search a"_qs, folder.program()});
         QCOMPARE(seen.exitCode, 2);
         QCOMPARE(seen.err, QByteArray("mirvane: out of memory\n"));
+    }
+
+    // Each record is asked its surat once: listing the surats over ten million empty records
+    // costs about what a search of them does (once it was 50 times as much). The fastest of three
+    // runs of each, so that a busy machine slows both alike.
+    void surats_eachRecordAskedOnce_costAboutASearch_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("--surats") << QStringList{"--surats"} << 0;
+    }
+    void surats_eachRecordAskedOnce_costAboutASearch() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = testsupport::writeFile(folder.filePath(u"empty.txt"_qs),
+                                                    "001.001 one#" + QByteArray(10'000'000, '#'));
+        const auto fastest = [&](const QStringList& request, int status) {
+            qint64 best = std::numeric_limits<qint64>::max();
+            for (int i = 0; i < 3; ++i) {
+                QElapsedTimer timer;
+                timer.start();
+                const Run seen = mirvane(QStringList{u"--database"_qs, path} + request);
+                best = std::min(best, timer.elapsed());
+                if (seen.exitCode != status) {
+                    return qint64(-1);
+                }
+            }
+            return best;
+        };
+        const qint64 search = fastest({u"--search"_qs, u"zzqq"_qs, u"--count"_qs}, 1);
+        const qint64 request = fastest(arguments, exitCode);
+        QVERIFY(search >= 0 && request >= 0);
+        QVERIFY2(request <= 4 * search + 50,
+                 qPrintable(QString::number(request) + u" ms against " + QString::number(search) +
+                            u" ms for a search"));
     }
 
     // The program alone in a folder, without its database: the path it looked for, and status 2.
