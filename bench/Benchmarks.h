@@ -44,6 +44,7 @@ inline constexpr std::array<int, 1> kLargeScales{100};
 inline constexpr int kLargeScale = kLargeScales[0];
 inline constexpr int kReferences = 18000;
 inline constexpr int kReferencesPastTheEnd = 13000;
+inline constexpr int kLongSuratVerses = 2'000'000;
 
 // What the last box of a request said, so a benchmark can tell a request that failed from one that
 // worked; empty when it showed none.
@@ -75,6 +76,8 @@ inline constexpr char kPeakRssSearchE[] = "cli/peak_rss/search_e_x100";
 inline constexpr char kPeakRssCount[] = "cli/peak_rss/count_x100";
 inline constexpr char kPeakRssJson[] = "cli/peak_rss/json_x100";
 inline constexpr char kPeakRssAsSaved[] = "cli/peak_rss/as_saved_x100";
+// `--show 2` of a surat of kLongSuratVerses verses.
+inline constexpr char kPeakRssShowSurat[] = "cli/peak_rss/show_surat_2m";
 inline constexpr char kHeadOne[] = "cli/search_e_head_1_x100";
 inline constexpr char kReferences[] = "cli/show_18000_references";
 inline constexpr char kReferencesPastTheEnd[] = "cli/show_13000_past_the_end";

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Benchmarks.h"
+#include "Fixture.h"
 #include "PeakMemory.h"
 #include "ScaledDatabases.h"
 #include "Timing.h"
+#include "data/VerseKey.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -148,7 +151,48 @@ void registerTimed(const std::string& name, const std::vector<QByteArray>& argv,
         ->Unit(benchmark::kMillisecond);
 }
 
-// The command line on the database 100 times the real one, and with thousands of references.
+// The peak resident memory of command, a request of the command line; prepare() makes what it reads
+// before the first run.
+void registerPeakRss(const char* name, const QStringList& command,
+                     const std::function<void()>& prepare) {
+    benchmark::RegisterBenchmark(
+        name,
+        [=](benchmark::State& state) {
+            prepare();
+            qint64 peak = 0;
+            for (auto _ : state) {
+                const auto start = std::chrono::steady_clock::now();
+                peak = peakRssOf(command);
+                state.SetIterationTime(
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+                        .count());
+            }
+            if (peak <= 0) {
+                state.SkipWithError("the command failed");
+                return;
+            }
+            state.counters["peak_rss"] = static_cast<double>(peak);
+        })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+// Two million verses, all of surat 2 (75 MB), written at path unless they are there already.
+void writeLongSurat(const QString& path) {
+    if (QFileInfo::exists(path)) {
+        return;
+    }
+    QByteArray records;
+    records.reserve(75'000'000);
+    for (int verse = 0; verse < kLongSuratVerses; ++verse) {
+        records += data::VerseKey{2, verse % 999 + 1}.text().toLatin1() + " verse " +
+                   QByteArray::number(verse) + " of a long surat#";
+    }
+    testsupport::writeFile(path, records);
+}
+
+// The command line on the database 100 times the real one, on a surat of two million verses, and
+// with thousands of references.
 void registerCommandLineScale(const QByteArray& program, const QByteArray& database,
                               const ScaledDatabases& large) {
     const QString hundredfold = large.path(kLargeScale);
@@ -159,28 +203,15 @@ void registerCommandLineScale(const QByteArray& program, const QByteArray& datab
         {row::kPeakRssAsSaved, {u"--search"_qs, u"e"_qs, u"--as-saved"_qs}},
     };
     for (const auto& [name, request] : requests) {
-        const QStringList command =
-            QStringList{QFile::decodeName(program), u"--database"_qs, hundredfold} + request;
-        benchmark::RegisterBenchmark(
-            name,
-            [=](benchmark::State& state) {
-                qint64 peak = 0;
-                for (auto _ : state) {
-                    const auto start = std::chrono::steady_clock::now();
-                    peak = peakRssOf(command);
-                    state.SetIterationTime(
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                            .count());
-                }
-                if (peak <= 0) {
-                    state.SkipWithError("the command failed");
-                    return;
-                }
-                state.counters["peak_rss"] = static_cast<double>(peak);
-            })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+        registerPeakRss(
+            name, QStringList{QFile::decodeName(program), u"--database"_qs, hundredfold} + request,
+            [] {});
     }
+    const QString longSurat = large.scratchPath(QStringLiteral("surat-2m.txt"));
+    registerPeakRss(
+        row::kPeakRssShowSurat,
+        {QFile::decodeName(program), u"--database"_qs, longSurat, u"--show"_qs, u"2"_qs},
+        [=] { writeLongSurat(longSurat); });
     registerTimed(row::kHeadOne,
                   {"/bin/sh", "-c", "\"$0\" --database \"$1\" --search e | head -1", program,
                    QFile::encodeName(hundredfold)},

@@ -144,8 +144,8 @@ void printTargets(const RecordingReporter& table) {
         check.ratio(name, kMaxStreamedProcessRatio, "x_pipeline", "the shell pipeline");
     }
     check.ratio(row::kProcessSearchThe, kMaxProcessRatio, "x_pipeline", "the shell pipeline");
-    for (const char* name :
-         {row::kPeakRssSearchE, row::kPeakRssCount, row::kPeakRssJson, row::kPeakRssAsSaved}) {
+    for (const char* name : {row::kPeakRssSearchE, row::kPeakRssCount, row::kPeakRssJson,
+                             row::kPeakRssAsSaved, row::kPeakRssShowSurat}) {
         check.peak(name, kMaxCommandLineRss);
     }
     check.time(row::kHeadOne, kMaxHeadOneSeconds);

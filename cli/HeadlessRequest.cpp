@@ -7,14 +7,13 @@
 #include "data/DatabaseMessages.h"
 #include "data/Module1.h"
 #include "data/RecordScan.h"
-#include "data/SuratBlock.h"
+#include "data/SuratBlocks.h"
 #include "data/SuratCatalogue.h"
 #include "search/WordSearch.h"
 
 #include <exception>
 #include <functional>
 #include <new>
-#include <vector>
 
 namespace cli {
 
@@ -100,34 +99,20 @@ HeadlessRequest::Status HeadlessRequest::show(const data::Database& database,
 HeadlessRequest::Status HeadlessRequest::listSurats(const data::Database& database,
                                                     StandardOutput& output) {
     // Counted as the reader screen counts them: the records of each surat's first block.
-    std::vector<data::SuratBlock> blocks;
-    for (std::size_t number = 1; number < Module1::SuratNames.size(); ++number) {
-        blocks.emplace_back(Module1::GetSuratCode(data::kSuratEntries[number - 1].toString()));
-    }
-    std::vector<qsizetype> ayats(blocks.size());
-    std::vector<bool> ended(blocks.size());
+    data::SuratBlocks blocks;
     const bool done = run(database, [&](const Scan& scan) {
         scan([&](const QString& record) {
-            for (std::size_t i = 0; i < blocks.size(); ++i) {
-                if (ended[i]) {
-                    continue;
-                }
-                if (const std::optional<data::Step> outside = blocks[i].outside(record)) {
-                    ended[i] = *outside == data::Step::Stop;
-                } else {
-                    ++ayats[i];
-                }
-            }
+            blocks.take(record);
             return data::Step::GoOn;
         });
     });
     if (!done) {
         return kFailed;
     }
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const int number = int(i) + 1;
+    for (int number = 1; number <= int(data::kSuratEntries.size()); ++number) {
         output.write((QString::number(number) + u'\t' + SuratName::name(number) + u'\t' +
-                      SuratName::meaning(number) + u'\t' + QString::number(ayats[i]) + u'\n')
+                      SuratName::meaning(number) + u'\t' + QString::number(blocks.records(number)) +
+                      u'\n')
                          .toUtf8());
     }
     return output.flush() ? kFound : kFailed;

@@ -8,6 +8,7 @@
 #include "Fixture.h"
 #include "data/Database.h"
 #include "data/Module1.h"
+#include "data/VerseKey.h"
 #include "platform/InstanceLock.h"
 #include "platform/PrivateFolder.h"
 #include "reader/AyatLookup.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -30,7 +32,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -937,6 +941,121 @@ private slots:
                 {u"-c"_qs, u"ulimit -v 250000 && exec \"$0\" --search a"_qs, folder.program()});
         QCOMPARE(seen.exitCode, 2);
         QCOMPARE(seen.err, QByteArray("mirvane: out of memory\n"));
+    }
+
+    // A surat or a run is printed as it is read, and what a later reference needs is kept as a
+    // copy of each verse alone: memory follows the longest verse, not the surat, in every form.
+    // Each row runs under a limit on the address space and is compared with the same request over
+    // a small database: the same records without the verse of 4 Mi characters before them, or
+    // one block of surat 2's where the large database repeats it 2000 times.
+    void show_longSurat_memoryFollowsTheLongestVerse_data() {
+        QTest::addColumn<bool>("manyVerses");  // surat 2 of 2 M verses, or 300 after a long verse
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("repeats");  // the small database's answer, that many times
+        const auto longVerse = [](const char* name, const QStringList& arguments) {
+            QTest::newRow(name) << false << arguments << 1;
+        };
+        longVerse("a surat", {"--show", "2"});
+        longVerse("a surat in JSON", {"--show", "2", "--json"});
+        longVerse("a surat in colour", {"--show", "2", "--color=always"});
+        longVerse("a surat as saved", {"--show", "2", "--as-saved"});
+        longVerse("a run", {"--show", "2:1-300"});
+        longVerse("a surat kept for later", {"--show", "3,2"});
+        longVerse("a run kept for later", {"--show", "3,2:1-300"});
+        QString ayats = u"3,2:1"_qs;
+        for (int ayat = 2; ayat <= 60; ++ayat) {
+            ayats += u',' + QString::number(ayat);
+        }
+        longVerse("ayats kept for later", {"--show", ayats});
+        QTest::newRow("two million verses") << true << QStringList{"--show", "2"} << 2000;
+        QTest::newRow("two million verses in JSON")
+            << true << QStringList{"--show", "2", "--json"} << 2000;
+        QTest::newRow("the first two of two million")
+            << true << QStringList{"--show", "2:1-2"} << 1;
+        QTest::newRow("a run of 999 of two million")
+            << true << QStringList{"--show", "2:1-999"} << 1;
+    }
+    void show_longSurat_memoryFollowsTheLongestVerse() {
+#ifdef MIRVANE_SANITIZE
+        QSKIP("the sanitizers reserve more address space than any limit would leave");
+#endif
+        QFETCH(bool, manyVerses);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, repeats);
+        QByteArray block;
+        if (manyVerses) {
+            for (int ayat = 1; ayat <= 999; ++ayat) {
+                block += data::VerseKey{2, ayat}.text().toLatin1() + " v#";
+            }
+        } else {
+            for (int ayat = 1; ayat <= 300; ++ayat) {
+                block += data::VerseKey{2, ayat}.text().toLatin1() + " short " +
+                         QByteArray::number(ayat) + '#';
+            }
+        }
+        const QByteArray first = manyVerses ? "001.001 first#" : "";
+        const QByteArray large =
+            manyVerses ? block.repeated(2000) : "001.001 " + QByteArray(4 << 20, 'a') + '#' + block;
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString small = testsupport::writeFile(folder.filePath(u"small.txt"_qs),
+                                                     first + block + "003.001 end#");
+        const QString path = testsupport::writeFile(folder.filePath(u"large.txt"_qs),
+                                                    first + large + "003.001 end#");
+
+        const Run expected = mirvane(QStringList{u"--database"_qs, small} + arguments);
+        QCOMPARE(expected.exitCode, 0);
+        QVERIFY(!expected.out.isEmpty());
+        const Run seen =
+            run(u"/bin/bash"_qs, QStringList{u"-c"_qs, u"ulimit -v 150000 && exec \"$0\" \"$@\""_qs,
+                                             command, u"--database"_qs, path} +
+                                     arguments);
+        QCOMPARE(seen.err, QByteArray());
+        QCOMPARE(seen.exitCode, 0);
+        QVERIFY2(seen.out == expected.out.repeated(repeats),
+                 qPrintable(u"printed " + QString::number(seen.out.size()) + u" bytes, not " +
+                            QString::number(expected.out.size() * repeats)));
+    }
+
+    // Each record is asked its surat once: listing the surats, or printing all 114 of them, over
+    // ten million empty records costs about what a search of them does (once it was 50 times as
+    // much). The fastest of three runs of each, so that a busy machine slows both alike.
+    void surats_eachRecordAskedOnce_costAboutASearch_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QString all = u"1"_qs;
+        for (int surat = 2; surat <= 114; ++surat) {
+            all += u',' + QString::number(surat);
+        }
+        QTest::newRow("--surats") << QStringList{"--surats"} << 0;
+        QTest::newRow("every surat shown") << QStringList{"--show", all, "--count"} << 0;
+    }
+    void surats_eachRecordAskedOnce_costAboutASearch() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = testsupport::writeFile(folder.filePath(u"empty.txt"_qs),
+                                                    "001.001 one#" + QByteArray(10'000'000, '#'));
+        const auto fastest = [&](const QStringList& request, int status) {
+            qint64 best = std::numeric_limits<qint64>::max();
+            for (int i = 0; i < 3; ++i) {
+                QElapsedTimer timer;
+                timer.start();
+                const Run seen = mirvane(QStringList{u"--database"_qs, path} + request);
+                best = std::min(best, timer.elapsed());
+                if (seen.exitCode != status) {
+                    return qint64(-1);
+                }
+            }
+            return best;
+        };
+        const qint64 search = fastest({u"--search"_qs, u"zzqq"_qs, u"--count"_qs}, 1);
+        const qint64 request = fastest(arguments, exitCode);
+        QVERIFY(search >= 0 && request >= 0);
+        QVERIFY2(request <= 4 * search + 50,
+                 qPrintable(QString::number(request) + u" ms against " + QString::number(search) +
+                            u" ms for a search"));
     }
 
     // The program alone in a folder, without its database: the path it looked for, and status 2.
