@@ -3,10 +3,8 @@
 
 #include "Console.h"
 #include "data/VerseKey.h"
-#include "platform/RuntimeError.h"
 #include "text/Text.h"
 
-#include <limits>
 #include <utility>
 
 namespace cli {
@@ -160,7 +158,7 @@ void ReferenceScan::begin() {
     const VerseReference& reference = references_[next_];
     Kept& kept = kept_.at(reference.surat);
     if (reference.wholeSurat()) {
-        printed_ = 0;
+        printed_ = {};
         for (const QString& record : std::as_const(kept.records)) {
             printOfSurat(record);
         }
@@ -199,10 +197,7 @@ void ReferenceScan::finish(const VerseReference& reference) {
 // counts a surat's ayats in 16 bits and fails on a surat of more.
 void ReferenceScan::printOfSurat(const QString& record) {
     if (printer_.format() == VersePrinter::Format::AsSaved) {
-        if (printed_ == std::numeric_limits<qint16>::max()) {
-            throw platform::RuntimeError(QStringLiteral("Overflow"));
-        }
-        ++printed_;
+        printed_.add();
     }
     printer_.add(record);
 }

@@ -5,6 +5,7 @@
 #include "VerseReference.h"
 #include "data/RecordScan.h"
 #include "data/SuratBlocks.h"
+#include "reader/AyatCount.h"
 
 #include <QHash>
 #include <QList>
@@ -58,9 +59,9 @@ private:
     // The first record of each ayat asked for alone, by surat * 1000 + ayat; null until found.
     QHash<int, QString> ayats_;
     qsizetype ayatsFound_ = 0;
-    qsizetype next_ = 0;     // the reference being printed: the first not yet printed whole
-    int nextAyat_ = 0;       // of a run being printed, the next ayat to print
-    qsizetype printed_ = 0;  // the records printed of a surat being printed
+    qsizetype next_ = 0;         // the reference being printed: the first not yet printed whole
+    int nextAyat_ = 0;           // of a run being printed, the next ayat to print
+    reader::AyatCount printed_;  // the records printed, as saved, of a surat being printed
     bool atEnd_ = false;
 };
 

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SuratReader.h"
 
-#include "platform/RuntimeError.h"
 #include "text/Text.h"
 
-#include <limits>
 #include <utility>
 
 namespace reader {
@@ -22,11 +20,7 @@ data::Step SuratReader::operator()(const QString& record) {
     result_ += text::kCrLf;
     result_ += text::kCrLf;
     result_ += record;
-    // The count is a 16-bit integer: a surat of more records is a failure, not a wrong count.
-    if (ayats_ == std::numeric_limits<qint16>::max()) {
-        throw platform::RuntimeError(QStringLiteral("Overflow"));
-    }
-    ++ayats_;
+    ayats_.add();
     return data::Step::GoOn;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "AyatCount.h"
 #include "data/RecordScan.h"
 #include "data/SuratBlock.h"
 
@@ -20,12 +21,12 @@ public:
     [[nodiscard]] const QString& resultText() const { return result_; }
     // What the results box shows of it: the result text, then one CR LF.
     [[nodiscard]] QString displayText() const;
-    [[nodiscard]] qint16 ayatCount() const { return ayats_; }
+    [[nodiscard]] qint16 ayatCount() const { return ayats_.value(); }
 
 private:
     data::SuratBlock block_;
     QString result_;
-    qint16 ayats_ = 0;
+    AyatCount ayats_;
 };
 
 }  // namespace reader
