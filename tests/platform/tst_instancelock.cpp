@@ -114,6 +114,22 @@ private slots:
         QVERIFY(!InstanceLock().heldByAnother(PrivateFolder::at(dir.path())));
     }
 
+    // The converter replaces a database by renaming a new file over it: the window that reads it
+    // still holds its lock, and a copy started on the new file is refused.
+    void lock_databaseRewrittenByRename_keepsItsLock() {
+        QTemporaryDir dir;
+        const QString database =
+            testsupport::writeFile(dir.filePath(u"quran.txt"_qs), "001.001 a#");
+        InstanceLock first;
+        QVERIFY(!first.heldByAnother(PrivateFolder::at(dir.path()), database));
+        const QString rewritten =
+            testsupport::writeFile(dir.filePath(u"quran.txt.new"_qs), "001.001 b#");
+        QVERIFY(::rename(encoded(rewritten).constData(), encoded(database).constData()) == 0);
+        QVERIFY(InstanceLock().heldByAnother(PrivateFolder::at(dir.path()), database));
+        QVERIFY(InstanceLock().heldByAnother(PrivateFolder::at(dir.path()),
+                                             dir.filePath(u"./quran.txt"_qs)));
+    }
+
     void lock_killedHolder_isTakenOver() {
         QTemporaryDir dir;
         int go[2];
