@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrivateFolder.h"
 
+#include "text/TerminalText.h"
+
 #include <QFile>
+#include <QtDebug>
 
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -95,6 +99,16 @@ PrivateFolder PrivateFolder::choose(const QString& runtime, const QString& home)
 
 PrivateFolder PrivateFolder::ofUser() {
     return choose(qEnvironmentVariable("XDG_RUNTIME_DIR"), homeOfUser());
+}
+
+void PrivateFolder::forgetUncheckedRuntimeFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty() || openRuntime(runtime).isOpen()) {
+        return;
+    }
+    ::unsetenv("XDG_RUNTIME_DIR");
+    qWarning("XDG_RUNTIME_DIR %ls is not a folder of this user's with mode 0700, so it is not used",
+             qUtf16Printable(text::quotedForTerminal(runtime)));
 }
 
 PrivateFolder PrivateFolder::at(const QString& path) {

@@ -30,6 +30,10 @@ public:
     // the home folder of its user id as the password database gives it ($HOME may still be the
     // caller's after su or sudo).
     [[nodiscard]] static PrivateFolder ofUser();
+    // Takes $XDG_RUNTIME_DIR out of the environment, saying so, unless choose() would take it as
+    // the runtime folder: called before Qt starts, so that Qt neither makes nor uses a folder it
+    // names that was not checked (Qt makes the one named when it is missing).
+    static void forgetUncheckedRuntimeFolder();
     // The folder at path as it stands, unchecked: for one the caller made itself. None when path is
     // empty or no folder.
     [[nodiscard]] static PrivateFolder at(const QString& path);
