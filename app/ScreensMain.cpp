@@ -6,6 +6,8 @@
 #include "data/DatabaseChoice.h"
 #include "platform/ErrorLine.h"
 #include "platform/ExecutableFolder.h"
+#include "platform/MessageHandler.h"
+#include "platform/PrivateFolder.h"
 #include "platform/StandardDescriptors.h"
 #include "ui/Look.h"
 #include "widgets/Display.h"
@@ -61,6 +63,8 @@ bool chooseDatabase(int argc, char* argv[], std::optional<data::Database>& datab
 
 int main(int argc, char* argv[]) {
     platform::fillStandardDescriptors();
+    platform::installMessageHandler();
+    platform::PrivateFolder::forgetUncheckedRuntimeFolder();
     std::optional<data::Database> database;
     if (!chooseDatabase(argc, argv, database)) {
         return kUsageError;

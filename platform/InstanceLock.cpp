@@ -4,7 +4,12 @@
 #include "PrivateFolder.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QtEndian>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,21 +38,33 @@ FileDescriptor reopenWritable(int fd) {
                : FileDescriptor();
 }
 
-// The byte of the lock file that stands for the database at path: its device and inode mixed into
-// a positive offset, so that every name of one file (a link, another path) takes the same byte.
-// Byte 0 is for a database whose identity cannot be learnt.
-off_t lockedByte(const QString& path) {
+constexpr quint64 kByteMask = 0x1FFFFFFFFFFFFFFFULL;
+
+// The bytes of the lock file that stand for the database at path, in ascending order as every copy
+// takes them, so that two copies started together never each hold one the other needs. One for its
+// canonical path, so that a database rewritten by rename (a new file under the old name) keeps its
+// lock, and one for its device and inode, so that every name of one file (a hard link, a bind
+// mount) takes it too. Byte 0 is for no database at all.
+QList<off_t> lockedBytes(const QString& path) {
     if (path.isEmpty()) {
-        return 0;
+        return {0};
     }
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    const QByteArray name = QFile::encodeName(
+        canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical);
+    const QByteArray digest = QCryptographicHash::hash(name, QCryptographicHash::Sha256);
+    // Paths in the upper half of the positive offsets, identities in the lower.
+    QList<off_t> bytes{
+        off_t((kByteMask + 1) * 2 + (qFromBigEndian<quint64>(digest.constData()) & kByteMask))};
     const FileDescriptor file(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat st {};
-    if (!file.isOpen() || ::fstat(file.get(), &st) != 0) {
-        return 0;
+    if (file.isOpen() && ::fstat(file.get(), &st) == 0) {
+        const quint64 mixed = (quint64(st.st_dev) * 0x9E3779B97F4A7C15ULL) ^ quint64(st.st_ino);
+        bytes.prepend(off_t(1 + (mixed & kByteMask)));
     }
-    const quint64 mixed = (quint64(st.st_dev) * 0x9E3779B97F4A7C15ULL) ^ quint64(st.st_ino);
-    return off_t(1 + (mixed & 0x3FFFFFFFFFFFFFFFULL));
+    return bytes;
 }
 
 // A descriptor that may be locked, or none. The file is checked on the descriptor itself (fstat),
@@ -78,17 +95,20 @@ bool InstanceLock::heldByAnother(const PrivateFolder& folder, const QString& dat
     if (!file.isOpen()) {
         return false;
     }
-    // A lock of the open file description, not of the process: dropped when the descriptor
-    // closes, and taken by one copy only even when several start together.
-    struct flock byte {};
-    byte.l_type = F_WRLCK;
-    byte.l_whence = SEEK_SET;
-    byte.l_start = lockedByte(databasePath);
-    byte.l_len = 1;
-    if (::fcntl(file.get(), F_OFD_SETLK, &byte) != 0) {
-        return errno == EAGAIN || errno == EACCES;
+    // Locks of the open file description, not of the process: dropped when the descriptor
+    // closes, and each taken by one copy only even when several start together. Should one be
+    // held already, those taken before it go with the descriptor.
+    for (const off_t at : lockedBytes(databasePath)) {
+        struct flock byte {};
+        byte.l_type = F_WRLCK;
+        byte.l_whence = SEEK_SET;
+        byte.l_start = at;
+        byte.l_len = 1;
+        if (::fcntl(file.get(), F_OFD_SETLK, &byte) != 0) {
+            return errno == EAGAIN || errno == EACCES;
+        }
     }
-    lock_ = std::move(file);  // held until this goes: closing drops the lock
+    lock_ = std::move(file);  // held until this goes: closing drops the locks
     return false;
 }
 

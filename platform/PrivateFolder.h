@@ -20,14 +20,20 @@ public:
     Q_DISABLE_COPY(PrivateFolder)
 
     // "mirvane" below the runtime folder, otherwise ".cache/mirvane" below home. The runtime folder
-    // or home is opened as the system names it, links and all, and taken only when it is this
-    // user's and nobody else may write it; below it each folder is reached one step at a time,
-    // made with mode 0700 when missing, never through a link, and taken only when it is this user's
-    // and nobody else may write it. None when neither will do.
+    // is taken only as Qt would take it: a folder itself (not a link), this user's, mode 0700. Home
+    // is opened as the system names it, links and all, and taken only when it is this user's and
+    // nobody else may write it. Below either, each folder is reached one step at a time, made with
+    // mode 0700 when missing, and taken only when it is this user's and nobody else may write it;
+    // a link on the way is followed only when it is the user's own. None when neither will do.
     [[nodiscard]] static PrivateFolder choose(const QString& runtime, const QString& home);
-    // For this process: $XDG_RUNTIME_DIR and the home folder of its user id as the password
-    // database gives it ($HOME may still be the caller's after su or sudo).
+    // For this process: $XDG_RUNTIME_DIR, and $HOME when it names a folder of this user's, else
+    // the home folder of its user id as the password database gives it ($HOME may still be the
+    // caller's after su or sudo).
     [[nodiscard]] static PrivateFolder ofUser();
+    // Takes $XDG_RUNTIME_DIR out of the environment, saying so, unless choose() would take it as
+    // the runtime folder: called before Qt starts, so that Qt neither makes nor uses a folder it
+    // names that was not checked (Qt makes the one named when it is missing).
+    static void forgetUncheckedRuntimeFolder();
     // The folder at path as it stands, unchecked: for one the caller made itself. None when path is
     // empty or no folder.
     [[nodiscard]] static PrivateFolder at(const QString& path);

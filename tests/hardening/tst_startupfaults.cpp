@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fixture.h"
 // Start-up under faults: a lock left by a killed copy, copies started together, a lock that cannot
-// be taken, closed standard descriptors, a display that cannot be reached and no /proc. Each copy
-// of the program runs in a process of its own; the last three run the built programs themselves,
-// copied beside a database of their own.
+// be taken, closed standard descriptors, a display that cannot be reached, a runtime folder that
+// will not do and no /proc. Each copy of the program runs in a process of its own; the last four
+// run the built programs themselves, copied beside a database of their own.
 #include "AppFixture.h"
 #include "ProgramCopy.h"
 #include "platform/InstanceLock.h"
@@ -215,6 +215,63 @@ private slots:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
         QCOMPARE(process.readAllStandardError(), line);
+    }
+
+    void uncheckedRuntimeFolder_data() {
+        QTest::addColumn<QString>("named");  // what $XDG_RUNTIME_DIR names
+        QTest::newRow("a missing folder whose name holds an escape") << "missing";
+        QTest::newRow("a link to a folder of the user's") << "link";
+    }
+    // Qt makes the runtime folder it is given when that is missing, and says what it thinks of it
+    // in lines of its own. The program checks the folder before Qt starts and gives Qt none that
+    // Qt would refuse, and every line Qt writes is one of the program's: prefixed and escaped.
+    void uncheckedRuntimeFolder() {
+        QFETCH(QString, named);
+        InstalledCopy copy;
+        QVERIFY(copy.copied);
+        const QTemporaryDir home;
+        const QTemporaryDir place;
+        const QString runtime = place.filePath(u"run\x1B[31m"_qs);
+        const QString target = place.filePath(u"target"_qs);
+        if (named == u"link") {
+            QVERIFY(QDir().mkdir(target) && QFile::link(target, runtime));
+        }
+        // Where Qt makes a runtime folder of its own when it is given none, named in its line.
+        const QString temporary = place.filePath(u"tmp\x1B"_qs);
+        QVERIFY(QDir().mkdir(temporary));
+        const QStringList before =
+            QDir(place.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        QProcess process;
+        copy.start(process, {},
+                   {u"QT_QPA_PLATFORM=offscreen"_qs, u"HOME="_qs + home.path(),
+                    u"XDG_RUNTIME_DIR="_qs + runtime, u"TMPDIR="_qs + temporary});
+        // Started once the lock is held, wherever it went.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(testsupport::lockFileIn(home.path() + u"/.cache/mirvane")) ||
+                QFile::exists(testsupport::lockFileIn(runtime + u"/mirvane")),
+            10000);
+        process.kill();
+        process.waitForFinished();
+
+        const QByteArray shown = process.readAllStandardError();
+        QVERIFY2(!shown.contains('\x1B'), shown.constData());
+        for (const QByteArray& line : shown.split('\n')) {
+            QVERIFY2(line.isEmpty() || line.startsWith("mirvane: "), shown.constData());
+        }
+        const QByteArray placePath = QFile::encodeName(place.path());
+        QVERIFY2(shown.contains(
+                     QByteArray("mirvane: XDG_RUNTIME_DIR \"" + placePath + "/run\\x1B[31m\"")),
+                 shown.constData());
+        QVERIFY2(shown.contains(QByteArray(
+                     "mirvane: QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '" +
+                     placePath + "/tmp\\x1B/runtime-")),
+                 shown.constData());
+        QCOMPARE(
+            QDir(place.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            before);
+        if (named == u"link") {
+            QVERIFY(QDir(target).isEmpty());
+        }
     }
 
     void withoutProc_data() {

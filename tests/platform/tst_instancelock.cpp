@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,6 +25,8 @@ using platform::PrivateFolder;
 namespace {
 
 constexpr uid_t kNobody = 65534;
+// The child could not be made what the test needs.
+constexpr int kCannotPrepare = 77;
 
 // Forks a copy that tries the lock once the parent closes the write end of go, then reports through
 // its exit code: 0 took it (and holds it for holdMs), 1 found it held.
@@ -107,6 +112,22 @@ private slots:
         QVERIFY(InstanceLock().heldByAnother(PrivateFolder::at(dir.path()), link));
         QVERIFY(InstanceLock().heldByAnother(PrivateFolder::at(dir.path()), two));
         QVERIFY(!InstanceLock().heldByAnother(PrivateFolder::at(dir.path())));
+    }
+
+    // The converter replaces a database by renaming a new file over it: the window that reads it
+    // still holds its lock, and a copy started on the new file is refused.
+    void lock_databaseRewrittenByRename_keepsItsLock() {
+        QTemporaryDir dir;
+        const QString database =
+            testsupport::writeFile(dir.filePath(u"quran.txt"_qs), "001.001 a#");
+        InstanceLock first;
+        QVERIFY(!first.heldByAnother(PrivateFolder::at(dir.path()), database));
+        const QString rewritten =
+            testsupport::writeFile(dir.filePath(u"quran.txt.new"_qs), "001.001 b#");
+        QVERIFY(::rename(encoded(rewritten).constData(), encoded(database).constData()) == 0);
+        QVERIFY(InstanceLock().heldByAnother(PrivateFolder::at(dir.path()), database));
+        QVERIFY(InstanceLock().heldByAnother(PrivateFolder::at(dir.path()),
+                                             dir.filePath(u"./quran.txt"_qs)));
     }
 
     void lock_killedHolder_isTakenOver() {
@@ -242,17 +263,18 @@ private slots:
             {"runtime folder not set", "unset", "missing", "", "home"},
             {"runtime folder missing", "missing", "missing", "", "home"},
             {"runtime folder open to others", "open", "missing", "", "home"},
-            {"runtime folder others may read", "readable", "missing", "", "runtime"},
-            // As the system names it: a link there is the system's, not another user's.
-            {"runtime folder a link to a folder of the user's", "link", "missing", "", "runtime"},
+            // As Qt takes it, which would otherwise make a runtime folder of its own.
+            {"runtime folder others may read", "readable", "missing", "", "home"},
+            {"runtime folder a link to a folder of the user's", "link", "missing", "", "home"},
             {"runtime folder another user's", "foreign", "missing", "", "home"},
-            {"runtime folder's own folder a link", "private", "missing", "runtime link", "home"},
+            // The user's own links below are followed, as the system follows them.
+            {"runtime folder's own folder a link", "private", "missing", "runtime link", "runtime"},
             {"home's folder already made", "unset", "private", "", "home"},
             {"home's folder writable by others", "unset", "open", "", ""},
-            {"home's folder a link", "unset", "link", "", ""},
+            {"home's folder a link", "unset", "link", "", "home"},
             {"home's folder another user's", "unset", "foreign", "", ""},
             {"home's folder a file", "unset", "file", "", ""},
-            {".cache a link to a folder of the user's", "unset", "missing", "cache link", ""},
+            {".cache a link to a folder of the user's", "unset", "missing", "cache link", "home"},
             {".cache another user's", "unset", "missing", "cache foreign", ""},
             {"home writable by others", "unset", "missing", "home open", ""},
             {"home another user's", "unset", "missing", "home foreign", ""},
@@ -320,9 +342,11 @@ private slots:
                                                       : QString();
         QCOMPARE(folder.path(), expected);
         QCOMPARE(folder.exists(), !expected.isEmpty());
+        const QString reached = QFileInfo(folder.path()).canonicalFilePath();
+        const bool throughLink = reached.startsWith(QFileInfo(elsewhere).canonicalFilePath());
         if (folder.exists()) {
-            QVERIFY(QFileInfo(folder.path()).isDir() && !QFileInfo(folder.path()).isSymLink());
-            QCOMPARE(modeOf(folder.path()) & 0777, 0700u);
+            QVERIFY(QFileInfo(reached).isDir());
+            QCOMPARE(modeOf(reached) & 0777, 0700u);
             // Moved away, the folder is still the one the lock goes in.
             const QString moved = dir.filePath(u"moved"_qs);
             QVERIFY(QDir().rename(folder.path(), moved));
@@ -332,9 +356,61 @@ private slots:
         } else {
             QCOMPARE(describe(homeFolder), before);  // a folder it will not use, it leaves alone
         }
-        if (runtime != u"link") {
-            QVERIFY(QDir(elsewhere).isEmpty());
+        if (!throughLink) {
+            QVERIFY(QDir(elsewhere).isEmpty());  // nothing made through a link it does not take
         }
+    }
+
+    void privateFolder_ofUser_data() {
+        QTest::addColumn<QString>("runtime");  // $XDG_RUNTIME_DIR, none when empty
+        QTest::newRow("runtime folder not set") << QString();
+        QTest::newRow("runtime folder a shared one") << u"/tmp"_qs;
+    }
+    // Without a runtime folder of its own the program keeps its folder in $HOME, the home the
+    // user's shell and programs use, when it is a folder of the user's. The password database's
+    // home is hidden behind an empty folder of the child's own, so nothing of the real one is met.
+    void privateFolder_ofUser() {
+        QFETCH(QString, runtime);
+        if (::geteuid() != 0) {
+            QSKIP("only root can hide the account's home from a process");
+        }
+        const struct passwd* account = ::getpwuid(::geteuid());
+        QVERIFY(account != nullptr);
+        const QByteArray accountHome(account->pw_dir);
+        QTemporaryDir home;
+        int answer[2];
+        QVERIFY(::pipe(answer) == 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(answer[0]);
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("none", accountHome.constData(), "tmpfs", 0, nullptr) != 0) {
+                ::_exit(kCannotPrepare);
+            }
+            ::setenv("HOME", encoded(home.path()).constData(), 1);
+            if (runtime.isEmpty()) {
+                ::unsetenv("XDG_RUNTIME_DIR");
+            } else {
+                ::setenv("XDG_RUNTIME_DIR", encoded(runtime).constData(), 1);
+            }
+            const QByteArray path = encoded(PrivateFolder::ofUser().path());
+            ::_exit(::write(answer[1], path.constData(), size_t(path.size())) == path.size() ? 0
+                                                                                             : 1);
+        }
+        ::close(answer[1]);
+        QByteArray told;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(answer[0], buffer, sizeof buffer)) > 0;) {
+            told.append(buffer, n);
+        }
+        ::close(answer[0]);
+        const int status = exitCode(pid);
+        if (status == kCannotPrepare) {
+            QSKIP("this system lets no process have mounts of its own");
+        }
+        QCOMPARE(status, 0);
+        QCOMPARE(QFile::decodeName(told), QString(home.path() + u"/.cache/mirvane"));
     }
 
     void privateFolder_homeWithoutCache_makesItPrivate() {

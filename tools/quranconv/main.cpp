@@ -3,6 +3,7 @@
 #include "InterruptGuard.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/MessageHandler.h"
 #include "platform/PrivateFolder.h"
 #include "platform/RuntimeError.h"
 #include "platform/SystemError.h"
@@ -218,6 +219,7 @@ void report(const quranconv::DatabaseConverter& converter) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::installMessageHandler(u"quranconv: ");
     std::variant<Arguments, int> parsed = 0;
     try {
         parsed = parse(argc, argv);
