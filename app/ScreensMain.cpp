@@ -64,7 +64,7 @@ bool chooseDatabase(int argc, char* argv[], std::optional<data::Database>& datab
 int main(int argc, char* argv[]) {
     platform::fillStandardDescriptors();
     platform::installMessageHandler();
-    platform::PrivateFolder::forgetUncheckedRuntimeFolder();
+    platform::PrivateFolder::checkRuntimeFolderForQt();
     std::optional<data::Database> database;
     if (!chooseDatabase(argc, argv, database)) {
         return kUsageError;

@@ -81,6 +81,12 @@ QString homeOfUser() {
     return user != nullptr ? QFile::decodeName(user->pw_dir) : QString();
 }
 
+// The folder checkRuntimeFolderForQt() put in $XDG_RUNTIME_DIR, if it did.
+QString& givenToQt() {
+    static QString path;
+    return path;
+}
+
 }  // namespace
 
 PrivateFolder::PrivateFolder(FileDescriptor folder, QString path)
@@ -98,17 +104,33 @@ PrivateFolder PrivateFolder::choose(const QString& runtime, const QString& home)
 }
 
 PrivateFolder PrivateFolder::ofUser() {
-    return choose(qEnvironmentVariable("XDG_RUNTIME_DIR"), homeOfUser());
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    // The folder below home that Qt was given is no runtime folder to make one in.
+    if (runtime == givenToQt()) {
+        runtime.clear();
+    }
+    return choose(runtime, homeOfUser());
 }
 
-void PrivateFolder::forgetUncheckedRuntimeFolder() {
+void PrivateFolder::checkRuntimeFolderForQt() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty() || openRuntime(runtime).isOpen()) {
+    if (!runtime.isEmpty() && openRuntime(runtime).isOpen()) {
         return;
     }
-    ::unsetenv("XDG_RUNTIME_DIR");
-    qWarning("XDG_RUNTIME_DIR %ls is not a folder of this user's with mode 0700, so it is not used",
-             qUtf16Printable(text::quotedForTerminal(runtime)));
+    if (!runtime.isEmpty()) {
+        qWarning(
+            "XDG_RUNTIME_DIR %ls is not a folder of this user's with mode 0700, so it is not used",
+            qUtf16Printable(text::quotedForTerminal(runtime)));
+    }
+    // Without one, Qt makes a folder of its own below $TMPDIR, which nothing checked: it gets the
+    // program's own below home instead, the one the lock then goes in.
+    const PrivateFolder own = choose(QString(), homeOfUser());
+    if (own.exists() && openRuntime(own.path()).isOpen()) {
+        givenToQt() = own.path();
+        ::setenv("XDG_RUNTIME_DIR", QFile::encodeName(own.path()).constData(), 1);
+    } else {
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
 }
 
 PrivateFolder PrivateFolder::at(const QString& path) {

@@ -30,10 +30,12 @@ public:
     // the home folder of its user id as the password database gives it ($HOME may still be the
     // caller's after su or sudo).
     [[nodiscard]] static PrivateFolder ofUser();
-    // Takes $XDG_RUNTIME_DIR out of the environment, saying so, unless choose() would take it as
-    // the runtime folder: called before Qt starts, so that Qt neither makes nor uses a folder it
-    // names that was not checked (Qt makes the one named when it is missing).
-    static void forgetUncheckedRuntimeFolder();
+    // Called before Qt starts, so that Qt neither makes nor uses a folder that was not checked (it
+    // makes the one $XDG_RUNTIME_DIR names when that is missing, and one below $TMPDIR when the
+    // variable is unset): keeps $XDG_RUNTIME_DIR when choose() would take it as the runtime
+    // folder; otherwise says so, if it was set, and puts the program's own folder below home in
+    // its place (which ofUser() then takes as the home one), or leaves it unset when there is none.
+    static void checkRuntimeFolderForQt();
     // The folder at path as it stands, unchecked: for one the caller made itself. None when path is
     // empty or no folder.
     [[nodiscard]] static PrivateFolder at(const QString& path);

@@ -221,6 +221,7 @@ private slots:
         QTest::addColumn<QString>("named");  // what $XDG_RUNTIME_DIR names
         QTest::newRow("a missing folder whose name holds an escape") << "missing";
         QTest::newRow("a link to a folder of the user's") << "link";
+        QTest::newRow("none") << "none";
     }
     // Qt makes the runtime folder it is given when that is missing, and says what it thinks of it
     // in lines of its own. The program checks the folder before Qt starts and gives Qt none that
@@ -242,9 +243,10 @@ private slots:
         const QStringList before =
             QDir(place.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
         QProcess process;
-        copy.start(process, {},
-                   {u"QT_QPA_PLATFORM=offscreen"_qs, u"HOME="_qs + home.path(),
-                    u"XDG_RUNTIME_DIR="_qs + runtime, u"TMPDIR="_qs + temporary});
+        QStringList environment{u"QT_QPA_PLATFORM=offscreen"_qs, u"HOME="_qs + home.path(),
+                                u"TMPDIR="_qs + temporary};
+        environment << u"XDG_RUNTIME_DIR="_qs + (named == u"none" ? QString() : runtime);
+        copy.start(process, {}, environment);
         // Started once the lock is held, wherever it went.
         QTRY_VERIFY_WITH_TIMEOUT(
             QFile::exists(testsupport::lockFileIn(home.path() + u"/.cache/mirvane")) ||
@@ -259,16 +261,14 @@ private slots:
             QVERIFY2(line.isEmpty() || line.startsWith("mirvane: "), shown.constData());
         }
         const QByteArray placePath = QFile::encodeName(place.path());
-        QVERIFY2(shown.contains(
-                     QByteArray("mirvane: XDG_RUNTIME_DIR \"" + placePath + "/run\\x1B[31m\"")),
-                 shown.constData());
-        QVERIFY2(shown.contains(QByteArray(
-                     "mirvane: QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '" +
-                     placePath + "/tmp\\x1B/runtime-")),
+        QVERIFY2(named == u"none" || shown.contains(QByteArray("mirvane: XDG_RUNTIME_DIR \"" +
+                                                               placePath + "/run\\x1B[31m\"")),
                  shown.constData());
         QCOMPARE(
             QDir(place.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
             before);
+        QVERIFY(QDir(temporary).isEmpty());  // no folder of Qt's own either
+        QVERIFY(QFile::exists(testsupport::lockFileIn(home.path() + u"/.cache/mirvane")));
         if (named == u"link") {
             QVERIFY(QDir(target).isEmpty());
         }
