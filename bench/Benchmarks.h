@@ -58,6 +58,7 @@ inline constexpr char kRecordScan[] = "scan/records_cp1252";
 inline constexpr char kSearchTheWhole[] = "search/whole/the_ci";
 inline constexpr char kBoxSetTextThe[] = "screen/box_set_text/the_result";
 inline constexpr char kSearchPaintThe[] = "screen/search_paint/the_ci";
+inline constexpr char kScaleSearchThe[] = "scale/search_the";
 inline constexpr char kScaleSearchPaintThe[] = "scale/search_paint_the";
 inline constexpr char kPeakRssThe[] = "memory/peak_rss_the";
 // The rows of each right-to-left text, "script/<code>/" followed by one of these.

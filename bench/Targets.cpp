@@ -141,6 +141,7 @@ void printTargets(const RecordingReporter& table) {
         check.time(name, kMaxCraftedSeconds);
     }
     check.ratio(row::kManyHamzas, kMaxManyHamzasRatio, "x_few", "the 10-letter text");
+    check.growth(row::kScaleSearchThe);
     check.growth(row::kScaleSearchPaintThe);
     check.memory(row::scaled(row::kPeakRssThe, kScales.back()));
     for (const char* name : {row::kProcessSearchTheLines, row::kProcessSearchTheCount}) {
