@@ -59,6 +59,7 @@ inline constexpr char kRecordScan[] = "scan/records_cp1252";
 inline constexpr char kSearchTheWhole[] = "search/whole/the_ci";
 inline constexpr char kBoxSetTextThe[] = "screen/box_set_text/the_result";
 inline constexpr char kSearchPaintThe[] = "screen/search_paint/the_ci";
+inline constexpr char kScaleSearchThe[] = "scale/search_the";
 inline constexpr char kScaleSearchPaintThe[] = "scale/search_paint_the";
 inline constexpr char kPeakRssThe[] = "memory/peak_rss_the";
 // The rows of each right-to-left text, "script/<code>/" followed by one of these.
@@ -85,6 +86,8 @@ inline constexpr char kReferencesPastTheEnd[] = "cli/show_13000_past_the_end";
 inline constexpr char kCraftedBinary[] = "finder/crafted_10002_in_1mb/cs";
 inline constexpr char kCraftedText[] = "finder/crafted_10002_in_1mb/ci";
 inline constexpr char kCraftedLoose[] = "finder/crafted_10002_in_1mb/ci_loose";
+// On the Arabic text 100 times over: 18,000 letters with hamzas, against 10 of them.
+inline constexpr char kManyHamzas[] = "finder/hamzas_18000_vs_10_ar_x100";
 // Every row whose name begins with one of these is a request that scans the database.
 inline constexpr std::array<const char*, 2> kScanningRequests{"search/", "reader/"};
 
@@ -121,7 +124,9 @@ void registerScriptBenchmarks(const BenchContext& context);
 // each beside the shell pipeline a user would type instead, the two timed in turn; and the
 // command line's peak memory and times on large, the database 100 times over.
 void registerProcessBenchmarks(const BenchContext& context, const ScaledDatabases& large);
-// The finder alone, on a search text crafted against a search that compares afresh at every place.
-void registerFinderBenchmarks(const BenchContext& context);
+// The finder alone, on a search text crafted against a search that compares afresh at every place;
+// and on arabic, the Arabic text 100 times over (none when it is not shipped), the whole-text
+// search for a text crafted against the hamzas it keeps.
+void registerFinderBenchmarks(const BenchContext& context, const ScaledDatabases* arabic);
 
 }  // namespace bench

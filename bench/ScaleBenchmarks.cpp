@@ -50,7 +50,7 @@ void registerPeakRss(const BenchContext& context, int scale) {
 
 void registerScaleBenchmarks(const BenchContext& context) {
     for (const int scale : kScales) {
-        registerSearch(context, row::scaled("scale/search_the", scale),
+        registerSearch(context, row::scaled(row::kScaleSearchThe, scale),
                        context.databases.path(scale), {QStringLiteral("the"), false, 0, true})
             ->MinTime(kScaleMinSeconds);
     }

@@ -22,6 +22,8 @@ constexpr double kMaxCommandLineRss = 40e6;
 constexpr double kMaxHeadOneSeconds = 0.050;
 constexpr double kMaxReferencesSeconds = 1;
 constexpr double kMaxCraftedSeconds = 0.050;
+// The crafted text of many letters with hamzas against a few of them, on the same database.
+constexpr double kMaxManyHamzasRatio = 3;
 constexpr double kMegabyte = 1e6;
 // On the right-to-left texts, against the read of the same file.
 constexpr double kMaxScriptScanRatio = 2;
@@ -138,6 +140,8 @@ void printTargets(const RecordingReporter& table) {
     for (const char* name : {row::kCraftedBinary, row::kCraftedText, row::kCraftedLoose}) {
         check.time(name, kMaxCraftedSeconds);
     }
+    check.ratio(row::kManyHamzas, kMaxManyHamzasRatio, "x_few", "the 10-letter text");
+    check.growth(row::kScaleSearchThe);
     check.growth(row::kScaleSearchPaintThe);
     check.memory(row::scaled(row::kPeakRssThe, kScales.back()));
     for (const char* name : {row::kProcessSearchTheLines, row::kProcessSearchTheCount}) {

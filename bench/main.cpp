@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -38,7 +39,12 @@ int runBenchmarks(testsupport::FakeHooks& hooks) {
     bench::registerScaleBenchmarks(context);
     bench::registerScriptBenchmarks(context);
     bench::registerProcessBenchmarks(context, large);
-    bench::registerFinderBenchmarks(context);
+    const QString arabic = QCoreApplication::applicationDirPath() + u"/quran-ar.txt";
+    std::optional<bench::ScaledDatabases> arabicLarge;
+    if (QFileInfo(arabic).isFile()) {
+        arabicLarge.emplace(arabic, bench::kLargeScales);
+    }
+    bench::registerFinderBenchmarks(context, arabicLarge ? &*arabicLarge : nullptr);
 
     bench::RecordingReporter table(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&table);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds SubstringFinder a search text and a text to search. The binary comparison is held to Qt's
 // own exact search, and so is the text comparison where neither text goes beyond ASCII, which
-// the loose reading reads as Qt does; every text holds the text comparison's hits to its first
-// position, in order, and inside the text searched.
+// the loose reading reads as Qt does: the first position and every hit, overlapping ones too.
+// Every text holds the text comparison's hits to its first position, in order, and inside the
+// text searched.
 #include "text/SubstringFinder.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -41,23 +42,45 @@ bool isAscii(const QString& s) {
     return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
+// Every place what stands at, compared afresh at each: the plain search the finder's skips and
+// fallbacks must agree with.
+QList<SubstringFinder::Hit> plainHits(const QString& what, const QString& searched,
+                                      Qt::CaseSensitivity cs) {
+    QList<SubstringFinder::Hit> hits;
+    for (qsizetype at = 0; !what.isEmpty() && at + what.size() <= searched.size(); ++at) {
+        if (QStringView(searched).sliced(at, what.size()).compare(what, cs) == 0) {
+            hits.append({at, what.size()});
+        }
+    }
+    return hits;
+}
+
+bool same(const QList<SubstringFinder::Hit>& a, const QList<SubstringFinder::Hit>& b) {
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](const auto& x, const auto& y) {
+        return x.start == y.start && x.length == y.length;
+    });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
     const QString what = randomText(in, in.ConsumeIntegralInRange<std::size_t>(0, 12));
     const QString searched = randomText(in, in.ConsumeIntegralInRange<std::size_t>(0, 300));
-    if (SubstringFinder(what, Compare::Binary).position(searched) !=
-        QStringView(searched).indexOf(what, 0, Qt::CaseSensitive) + 1) {
+    const SubstringFinder binary(what, Compare::Binary);
+    if (binary.position(searched) !=
+            QStringView(searched).indexOf(what, 0, Qt::CaseSensitive) + 1 ||
+        !same(binary.hits(searched), plainHits(what, searched, Qt::CaseSensitive))) {
         __builtin_trap();
     }
     const SubstringFinder loose(what, Compare::Text);
     const qsizetype position = loose.position(searched);
+    const QList<SubstringFinder::Hit> hits = loose.hits(searched);
     if (isAscii(what) && isAscii(searched) &&
-        position != QStringView(searched).indexOf(what, 0, Qt::CaseInsensitive) + 1) {
+        (position != QStringView(searched).indexOf(what, 0, Qt::CaseInsensitive) + 1 ||
+         !same(hits, plainHits(what, searched, Qt::CaseInsensitive)))) {
         __builtin_trap();
     }
-    const QList<SubstringFinder::Hit> hits = loose.hits(searched);
     if (!what.isEmpty() && (hits.isEmpty() ? 0 : hits.front().start + 1) != position) {
         __builtin_trap();
     }

@@ -160,15 +160,7 @@ char32_t letterForm(char32_t point, const FoldedText::Rules& rules) {
 }
 
 std::uint32_t hamzasKept(char32_t letter, const FoldedText::Rules& rules) {
-    if (rules.keepsAllHamzas) {
-        return ~0U;
-    }
-    for (const auto& [kept, bits] : rules.hamzasKept) {
-        if (kept == letter) {
-            return bits;
-        }
-    }
-    return 0;
+    return rules.keepsAllHamzas ? ~0U : rules.hamzasKept.value(letter, 0);
 }
 
 }  // namespace
@@ -303,9 +295,10 @@ void FoldedText::closeLetter(qsizetype end, const Rules& rules) {
     }
     if (!rules.keepsAllHamzas) {
         for (auto k = static_cast<std::size_t>(first); k < keys_.size(); ++k) {
-            const std::uint32_t bits = keys_[k] >> kFlagShift;
-            keys_[k] = (keys_[k] & kPointMask) | (bits & hamzasKept(keys_[k] & kPointMask, rules))
-                                                     << kFlagShift;
+            if (const std::uint32_t bits = keys_[k] >> kFlagShift; bits != 0) {
+                keys_[k] = (keys_[k] & kPointMask) |
+                           (bits & hamzasKept(keys_[k] & kPointMask, rules)) << kFlagShift;
+            }
         }
     }
     starts_.resize(keys_.size(), letterStart_);
@@ -341,7 +334,7 @@ FoldedText::AloneReading FoldedText::readAlone(char16_t unit, const Rules& rules
 }
 
 bool FoldedText::readsAlone(const Rules& rules) {
-    return !rules.keepsMarks && !rules.keepsAllHamzas && rules.hamzasKept.empty() &&
+    return !rules.keepsMarks && !rules.keepsAllHamzas && rules.hamzasKept.isEmpty() &&
            rules.dagger == Dagger::Dropped;
 }
 
@@ -359,14 +352,7 @@ FoldedText::Rules FoldedText::rulesForSearched() const {
     rules.keepsAllHamzas = false;
     for (const std::uint32_t key : keys_) {
         if (const std::uint32_t bits = key >> kFlagShift; bits != 0) {
-            const char32_t letter = key & kPointMask;
-            auto kept = std::find_if(rules.hamzasKept.begin(), rules.hamzasKept.end(),
-                                     [letter](const auto& entry) { return entry.first == letter; });
-            if (kept == rules.hamzasKept.end()) {
-                rules.hamzasKept.emplace_back(letter, bits);
-            } else {
-                kept->second |= bits;
-            }
+            rules.hamzasKept[key & kPointMask] |= bits;
         }
     }
     return rules;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QStringView>
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace text {
@@ -29,10 +29,11 @@ public:
         bool keepsMaksura = true;
         bool keepsMarbuta = true;
         Dagger dagger = Dagger::Kept;
-        // The madda and hamzas a letter keeps: those the search text puts on that letter. A search
-        // text is read keeping all of them.
+        // The madda and hamzas a letter keeps: those the search text puts on that letter, looked
+        // up for every letter read that carries one, however many letters the search text holds.
+        // A search text is read keeping all of them.
         bool keepsAllHamzas = true;
-        std::vector<std::pair<char32_t, std::uint32_t>> hamzasKept;
+        QHash<char32_t, std::uint32_t> hamzasKept;
     };
 
     // Reads text afresh, reusing the buffers of the last reading.

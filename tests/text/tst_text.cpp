@@ -163,6 +163,14 @@ private slots:
         // U+1F8F folds into two letters, U+1F07 and iota: the first takes the whole character.
         QTest::newRow("the first of two letters one character folds into")
             << u"a\u1F8F\u00F3"_qs << u"\u1F07"_qs << false << QList<qsizetype>{1, 1};
+        // The second hit begins inside the first: only the fallback after a whole match finds it,
+        // in each of the three searches (units, ASCII folded, the loose reading's keys).
+        QTest::newRow("overlapping after a fallback, binary")
+            << u"abbabbbabbbbb"_qs << u"bbabbb"_qs << true << QList<qsizetype>{1, 6, 5, 6};
+        QTest::newRow("overlapping after a fallback, folded")
+            << u"aBbabbBabbbbb"_qs << u"bbabbb"_qs << false << QList<qsizetype>{1, 6, 5, 6};
+        QTest::newRow("overlapping after a fallback, loose")
+            << u"abbabbbabbbbbé"_qs << u"bbabbb"_qs << false << QList<qsizetype>{1, 6, 5, 6};
         QTest::newRow("binary: as long as the search text")
             << u"e\u0301e"_qs << u"e"_qs << true << QList<qsizetype>{0, 1, 2, 1};
     }
