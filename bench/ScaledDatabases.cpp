@@ -20,10 +20,13 @@ ScaledDatabases::ScaledDatabases(const QString& realPath, std::span<const int> s
     if (records.isEmpty()) {
         throw std::runtime_error("no record to read in " + realPath.toStdString());
     }
+    // A UTF-8 file's byte-order mark stands once, at the start, not at the start of each copy.
+    const QByteArray mark = records.startsWith("\xEF\xBB\xBF") ? records.first(3) : QByteArray();
+    records.remove(0, mark.size());
     for (const int scale : scales) {
         paths_.insert(
             scale, testsupport::writeFile(dir_.filePath(QStringLiteral("quran-x%1.txt").arg(scale)),
-                                          records.repeated(scale)));
+                                          mark + records.repeated(scale)));
     }
 }
 
