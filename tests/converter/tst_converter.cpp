@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +51,12 @@ QStringList entries(const QString& folder) {
 
 QByteArray oneVerse(const QByteArray& text) {
     return R"([{"id":1,"verses":[{"id":1,"translation":")" + text + R"("}]}])";
+}
+
+// text with UTF-16's byte-order mark, in either order of bytes.
+QByteArray utf16(const QByteArray& text, QStringEncoder::Encoding encoding) {
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    return encoder.encode(QString::fromUtf8(text));
 }
 
 // A database written before the run; a refused run must leave it as it was.
@@ -98,11 +105,12 @@ void ConverterTest::convertsOrRefuses_data() {
              "001.001 A#001.007 B#114.006 C#");
     converts("highest numbers the key holds",
              R"([{"id":114,"verses":[{"id":999,"translation":"x"}]}])", "114.999 x#");
-    converts("line breaks kept as they are",
-             R"([{"id":3,"verses":[{"id":4,"translation":"a\nb\r\nc"}]}])", "003.004 a\nb\r\nc#");
+    converts("line breaks and tabs kept as they are",
+             R"([{"id":3,"verses":[{"id":4,"translation":"a\nb\r\nc\td\u0009e"}]}])",
+             "003.004 a\nb\r\nc\td\te#");
     converts("Windows-1252 when every character fits",
-             oneVerse(R"(caf\u00e9 \u2014 \u201cq\u201d \u20ac? \u0081.)"),
-             "001.001 caf\xe9 \x97 \x93q\x94 \x80? \x81.#");
+             oneVerse(R"(caf\u00e9 \u2014 \u201cq\u201d \u20ac? .)"),
+             "001.001 caf\xe9 \x97 \x93q\x94 \x80? .#");
     converts("UTF-8 with its mark when one does not",
              R"([{"id":1,"verses":[{"id":1,"translation":"caf\u00e9"},)"
              R"({"id":2,"translation":"Ba\u0131 \ud83d\ude00"}]}])",
@@ -139,6 +147,26 @@ void ConverterTest::convertsOrRefuses_data() {
             "[{\"id\":1,\n\"verses\":[{\"id\":1,\"translation\":\"\xC3\xA9\tb\"}]}]",
             "quranconv: the input is not valid JSON: line 2, column 35: a control character "
             "(\\x09) stands unescaped in a string\n");
+    refused("an escaped control character, named by line and column", oneVerse(R"(a\u001b[2J)"),
+            "quranconv: chapter 1, verse 1, line 1, column 44: the text holds a control character "
+            "(U+001B)\n");
+    refused("a control character written as a short escape", oneVerse(R"(a\bc)"),
+            "chapter 1, verse 1, line 1, column 44: the text holds a control character (U+0008)");
+    refused("a raw DEL", oneVerse("a\x7f"),
+            "chapter 1, verse 1, line 1, column 44: the text holds a control character (U+007F)");
+    refused("a raw C1 control, columns counted in characters", oneVerse("\xC3\xA9\xC2\x9B[2J"),
+            "chapter 1, verse 1, line 1, column 44: the text holds a control character (U+009B)");
+    refused("a key twice, the last not taken silently",
+            R"([{"id":1,"verses":[{"id":1,"translation":"a","translation":"b"}]}])",
+            "quranconv: line 1, column 46: the key \"translation\" is given twice in one object\n");
+    refused("a key twice in an ignored member, once escaped",
+            "[{\"id\":1,\"verses\":[{\"id\":1,\"translation\":\"a\",\n\"x\":{\"k\":1,\"\\u006b\":2}"
+            "}]}]",
+            "quranconv: line 2, column 12: the key \"k\" is given twice in one object\n");
+    refused("UTF-16, little-endian", utf16(oneVerse("a"), QStringEncoder::Utf16LE),
+            "quranconv: the input is UTF-16 (little-endian, as its byte-order mark says)");
+    refused("UTF-16, big-endian", utf16("1|1|a\n", QStringEncoder::Utf16BE),
+            "quranconv: the input is UTF-16 (big-endian, as its byte-order mark says)");
     refused("invalid JSON names line and column", "[{\"id\":1,\n\"verses\":[}]",
             "the input is not valid JSON: line 2, column ");
     refused("verse id missing",
@@ -176,7 +204,15 @@ void ConverterTest::convertsOrRefuses_data() {
     refused("chapter twice",
             R"([{"id":2,"verses":[{"id":1,"translation":"a"}]},)"
             R"({"id":2,"verses":[{"id":1,"translation":"b"}]}])",
-            "chapter 2, verse 1: out of order");
+            "quranconv: chapter 2: given twice\n");
+    refused("a chapter in two objects, each with verses of its own",
+            R"([{"id":2,"verses":[{"id":1,"translation":"a"}]},)"
+            R"({"id":2,"verses":[{"id":2,"translation":"b"}]}])",
+            "quranconv: chapter 2: given twice\n");
+    refused("a verse twice, not next to itself",
+            R"([{"id":1,"verses":[{"id":1,"translation":"a"},{"id":2,"translation":"b"},)"
+            R"({"id":1,"translation":"c"}]}])",
+            "quranconv: chapter 1, verse 1: given twice\n");
     refused("verses out of order",
             R"([{"id":1,"verses":[{"id":1,"translation":"a"},{"id":3,"translation":"b"},)"
             R"({"id":2,"translation":"c"}]}])",
@@ -195,6 +231,11 @@ void ConverterTest::convertsOrRefuses_data() {
     refused("Tanzil sura 115", "115|1|a\n", "chapter 115: the number must be");
     refused("Tanzil aya 1000", "1|1000|a\n", "chapter 1, verse 1000: the number must be");
     refused("Tanzil text not UTF-8", "1|1|a\n1|2|caf\xE9\n", "line 2: the text is not UTF-8");
+    refused("Tanzil raw control character, columns counted in characters",
+            "1|1|a\tb\n1|2|\xC3\xA9\x1B[2J\n",
+            "quranconv: line 2, column 6: the text holds a control character (U+001B)\n");
+    refused("Tanzil raw C1 control", "1|1|a\xC2\x85\n",
+            "quranconv: line 1, column 6: the text holds a control character (U+0085)\n");
     refused("Tanzil out of order", "1|2|a\n1|1|b\n", "chapter 1, verse 1: out of order");
     refused("--field given Tanzil's lines", "1|1|a\n", "--field is for JSON", {u"--field=text"_s});
 }
