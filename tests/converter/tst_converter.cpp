@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -80,7 +82,9 @@ private slots:
     void signalDuringTheWriteLeavesTheTarget();
     void commandLine_data();
     void commandLine();
-    void privateFolderOnlyForARewriteInPlace();
+    void signalOnceTheWriteBegan_data();
+    void signalOnceTheWriteBegan();
+    void noBackupLeftAndNoPrivateFolder();
     void defaultDatabaseHoldsEveryVerse();
 };
 
@@ -410,10 +414,67 @@ void ConverterTest::signalDuringTheWriteLeavesTheTarget() {
     QStringList left = entries(dir.path());
     left.removeAll(u"other.txt"_s);
     QCOMPARE(left, QStringList({u"input.json"_s, u"quran.txt"_s}));
-    // The copy of the old text kept meanwhile is gone too.
-    if (secondName) {
-        QCOMPARE(entries(runtime.filePath(u"mirvane"_s)), QStringList());
+    // The copy of the old text kept beside it meanwhile is gone too, and none was kept elsewhere.
+    QCOMPARE(entries(runtime.path()), QStringList());
+}
+
+// The kernel sends the signal the moment the write commits, at the first change of the file
+// written over in place or at the rename over it: a signal the tool holds back then must not end
+// it as a failure, since the database holds the new text; SIGKILL, which nothing holds back, must
+// leave the old text beside the database.
+void ConverterTest::signalOnceTheWriteBegan_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("SIGTERM, written over in place") << int(SIGTERM) << true;
+    QTest::newRow("SIGINT, replaced by a rename") << int(SIGINT) << false;
+    QTest::newRow("SIGKILL, written over in place") << int(SIGKILL) << true;
+}
+
+void ConverterTest::signalOnceTheWriteBegan() {
+    QFETCH(int, signal);
+    QFETCH(bool, inPlace);
+    QTemporaryDir dir;
+    QTemporaryDir runtime;
+    QVERIFY(dir.isValid() && runtime.isValid());
+    const QByteArray old = "001.001 the old text, longer than the new#";
+    const QString input = testsupport::writeFile(dir.filePath(u"input.json"_s), oneVerse("new"));
+    const QString output = testsupport::writeFile(dir.filePath(u"quran.txt"_s), old);
+    const QString otherName = dir.filePath(u"other.txt"_s);
+    if (inPlace) {
+        QCOMPARE(
+            ::link(QFile::encodeName(output).constData(), QFile::encodeName(otherName).constData()),
+            0);
     }
+    const QByteArray watched = QFile::encodeName(inPlace ? output : dir.path());
+    const Run run = runTool({input, output}, runtime.path(), [&] {
+        // Inherited by the tool, which knows nothing of it.
+        const int events = inotify_init1(0);
+        inotify_add_watch(events, watched.constData(), inPlace ? IN_MODIFY : IN_MOVED_TO);
+        fcntl(events, F_SETOWN, getpid());
+        fcntl(events, F_SETSIG, signal);
+        fcntl(events, F_SETFL, O_ASYNC);
+    });
+    QStringList left = entries(dir.path());
+    left.removeAll(u"other.txt"_s);
+    if (signal == SIGKILL) {
+        QCOMPARE(run.status, QProcess::CrashExit);
+        QCOMPARE(run.exitCode, SIGKILL);
+        QCOMPARE(entries(runtime.path()), QStringList());
+        QVERIFY(testsupport::readFile(output) != old);
+        QCOMPARE(left.size(), 3);
+        QVERIFY2(
+            QRegularExpression(u"^backup-quran\\.txt-[A-Za-z0-9]{6}$"_s).match(left[0]).hasMatch(),
+            qPrintable(left.join(u' ')));
+        QCOMPARE(testsupport::readFile(dir.filePath(left[0])), old);
+        return;
+    }
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, u"quranconv: SIG"_s + QString::fromUtf8(sigabbrev_np(signal)) +
+                          u" came once the database was being written, and it was written whole\n");
+    QCOMPARE(testsupport::readFile(output), QByteArray("001.001 new#"));
+    QCOMPARE(left, QStringList({u"input.json"_s, u"quran.txt"_s}));
+    QCOMPARE(entries(runtime.path()), QStringList());
 }
 
 void ConverterTest::commandLine_data() {
@@ -454,10 +515,10 @@ void ConverterTest::commandLine() {
     QCOMPARE(run.err, err);
 }
 
-// A new database, or one replaced by a rename, needs no backup: the user's private folder is made
-// only when the old one must be written over in place (it has a second name), and the copy of its
-// old text is gone once the new text is whole.
-void ConverterTest::privateFolderOnlyForARewriteInPlace() {
+// A new database, or one replaced by a rename, needs no backup; one written over in place (it has
+// a second name) keeps its old text beside it, and that copy is gone once the new text is whole.
+// The user's private folder is never made.
+void ConverterTest::noBackupLeftAndNoPrivateFolder() {
     QTemporaryDir dir;
     QTemporaryDir runtime;
     QVERIFY(dir.isValid() && runtime.isValid());
@@ -476,8 +537,9 @@ void ConverterTest::privateFolderOnlyForARewriteInPlace() {
         ::link(QFile::encodeName(output).constData(), QFile::encodeName(otherName).constData()), 0);
     QCOMPARE(runTool({first, output}, runtime.path()).exitCode, 0);
     QCOMPARE(testsupport::readFile(otherName), QByteArray("001.001 first#"));
-    QCOMPARE(entries(runtime.path()), QStringList({u"mirvane"_s}));
-    QCOMPARE(entries(runtime.filePath(u"mirvane"_s)), QStringList());
+    QCOMPARE(entries(runtime.path()), QStringList());
+    QCOMPARE(entries(dir.path()),
+             QStringList({u"first.json"_s, u"other-name.txt"_s, u"quran.txt"_s, u"second.json"_s}));
 }
 
 void ConverterTest::defaultDatabaseHoldsEveryVerse() {
