@@ -31,7 +31,7 @@ public:
 
     // Throws platform::RuntimeError naming the place of the first thing the database cannot hold;
     // nothing is returned then, so a caller never writes part of a database. Besides the input and
-    // the database, it holds no more than a verse at a time.
+    // the database, it holds only a verse at a time and the hashes of the keys of open objects.
     [[nodiscard]] QByteArray convert(QByteArrayView input);
 
     // Of the last conversion: its encoding, the characters made "?" because the encoding cannot

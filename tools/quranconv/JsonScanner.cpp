@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quranconv {
@@ -118,8 +119,15 @@ void JsonScanner::skipValue() {
 void JsonScanner::readObject(const std::function<void(const QString& key)>& member) {
     enter();
     const auto leave = qScopeGuard([this] { --depth_; });
+    keys_.resize(std::max(keys_.size(), size_t(depth_)));
+    QString& key = keys_[size_t(depth_ - 1)];
+    (void)peek();
+    const qsizetype start = at_;
     expect('{');
-    QSet<QString> keys;
+    // Of the keys so far only a hash each, so that an object of millions of keys stays small; the
+    // keys themselves are compared only when a hash comes again. The seed is the process's own, so
+    // that no file can make the hashes of its keys come again.
+    QSet<size_t> hashes;
     if (peek() == '}') {
         ++at_;
         return;
@@ -129,13 +137,15 @@ void JsonScanner::readObject(const std::function<void(const QString& key)>& memb
             unexpected(QStringLiteral("a key in quotes"));
         }
         const qsizetype keyAt = at_;
-        QString key;
+        key.resize(0);
         scanString(&key);
-        if (keys.contains(key)) {
+        const size_t hash = qHash(key, QHashSeed::globalSeed());
+        if (hashes.contains(hash) && givenBefore(start, keyAt, key)) {
             refuse(lineAndColumn(keyAt), u"the key \"" + key + u"\" is given twice in one object");
         }
+        hashes.insert(hash);
         expect(':');
-        member(*keys.insert(key));
+        member(key);
         const char next = peek();
         if (next != ',' && next != '}') {
             unexpected(QStringLiteral("\",\" or \"}\""));
@@ -201,6 +211,22 @@ void JsonScanner::expect(char c) {
     ++at_;
 }
 
+bool JsonScanner::givenBefore(qsizetype start, qsizetype keyAt, const QString& key) {
+    const qsizetype resume = at_;
+    at_ = start + 1;
+    bool given = false;
+    while (!given && peek() == '"' && at_ < keyAt) {
+        QString earlier;
+        scanString(&earlier);
+        given = earlier == key;
+        expect(':');
+        skipValue();
+        at_ += peek() == ',' ? 1 : 0;
+    }
+    at_ = resume;
+    return given;
+}
+
 void JsonScanner::enter() {
     if (++depth_ > kDeepest) {
         refuseAt(at_, u"values nested more than " + QString::number(kDeepest) + u" deep");
@@ -214,7 +240,12 @@ qsizetype JsonScanner::scanString(QString* text) {
     qsizetype run = at_;
     const auto decodeRun = [&] {
         if (text != nullptr && at_ > run) {
-            text->append(QString::fromUtf8(json_.sliced(run, at_ - run)));
+            // UTF-8 never has fewer bytes than UTF-16 has units.
+            const qsizetype size = text->size();
+            text->resize(size + at_ - run);
+            const QChar* end =
+                utf8_.appendToBuffer(text->data() + size, json_.sliced(run, at_ - run));
+            text->truncate(end - text->constData());
         }
     };
     for (;;) {

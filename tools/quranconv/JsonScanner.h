@@ -3,7 +3,9 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 
+#include <deque>
 #include <functional>
 
 namespace quranconv {
@@ -33,7 +35,8 @@ public:
     [[nodiscard]] double readNumber();
     // Whatever the value, checked and passed over.
     void skipValue();
-    // member is called with the cursor at each member's value, which it must read or skip.
+    // member is called with the cursor at each member's value, which it must read or skip. The key
+    // it is given is overwritten by the next one.
     void readObject(const std::function<void(const QString& key)>& member);
     // As readObject, for each element from 0.
     void readArray(const std::function<void(qsizetype index)>& element);
@@ -49,6 +52,8 @@ private:
     [[noreturn]] void unexpected(const QString& expected) const;
     void expect(char c);
     void enter();
+    // Whether an object that starts at start gives key before the key at keyAt.
+    [[nodiscard]] bool givenBefore(qsizetype start, qsizetype keyAt, const QString& key);
     // Moves past the string at the cursor, decoding it into text unless that is null.
     qsizetype scanString(QString* text);
     void scanEscape(QString* text, qsizetype& control);
@@ -58,6 +63,11 @@ private:
     QByteArrayView json_;
     qsizetype at_ = 0;
     int depth_ = 0;
+    // Only of text already checked to be UTF-8, and with a mark at its start kept as text.
+    QStringDecoder utf8_{QStringDecoder::Utf8,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
+    // The key being read at each depth, kept so that reading keys allocates nothing.
+    std::deque<QString> keys_;
 };
 
 }  // namespace quranconv
