@@ -115,8 +115,9 @@ void ConverterTest::convertsOrRefuses_data() {
     converts("Windows-1252 when every character fits",
              oneVerse(R"(caf\u00e9 \u2014 \u201cq\u201d \u20ac? .)"),
              "001.001 caf\xe9 \x97 \x93q\x94 \x80? .#");
-    converts("UTF-8 with its mark when one does not",
-             R"([{"id":1,"verses":[{"id":1,"translation":"caf\u00e9"},)"
+    converts("UTF-8 with its mark when one does not, a text's own mark dropped",
+             "[{\"id\":1,\"verses\":[{\"id\":1,\"translation\":\"\xEF\xBB\xBF"
+             R"(caf\u00e9"},)"
              R"({"id":2,"translation":"Ba\u0131 \ud83d\ude00"}]}])",
              kMark + "001.001 caf\xC3\xA9#001.002 Ba\xC4\xB1 \xF0\x9F\x98\x80#");
     converts("UTF-8 when asked", oneVerse("plain"), kMark + "001.001 plain#",

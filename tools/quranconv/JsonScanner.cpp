@@ -237,7 +237,9 @@ void JsonScanner::enter() {
 qsizetype JsonScanner::scanString(QString* text) {
     ++at_;  // the opening quote
     qsizetype control = -1;
-    qsizetype run = at_;
+    // A byte-order mark that starts a string is the mark of a text pasted in, not a character of
+    // it, and is dropped, as Tanzil's lines drop it.
+    qsizetype run = json_.sliced(at_).startsWith("\xEF\xBB\xBF") ? at_ + 3 : at_;
     const auto decodeRun = [&] {
         if (text != nullptr && at_ > run) {
             // UTF-8 never has fewer bytes than UTF-16 has units.
