@@ -37,7 +37,8 @@ bool isDigit(char c) {
 
 // After UTF-8's byte-order mark, or none, every record is "SSS.AAA text" with the surat from 001
 // to 114 and the ayat from 001 to 999, ended by "#", the keys in strictly increasing order;
-// nothing follows the last "#", and there is at least one record.
+// nothing follows the last "#", and there is at least one record. No text holds a control
+// character a terminal could act on: of C0 and DEL, only tab and the line breaks.
 bool wellFormed(QByteArrayView database) {
     if (database.startsWith("\xEF\xBB\xBF")) {
         database = database.sliced(3);
@@ -64,6 +65,11 @@ bool wellFormed(QByteArrayView database) {
         if (key.first(3) == "000" || key.first(3) > "114" || key.sliced(4) == "000" ||
             (!previousKey.isEmpty() && key <= previousKey)) {
             return false;
+        }
+        for (const char c : record.sliced(8)) {
+            if ((uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == '\x7F') {
+                return false;
+            }
         }
         previousKey = key;
         start = end + 1;

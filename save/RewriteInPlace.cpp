@@ -99,18 +99,21 @@ void putBack(const FreshFile& backup, const platform::FileDescriptor& file) {
 
 }  // namespace
 
-void rewriteInPlace(const SaveTarget& target, const QByteArray& bytes,
-                    const BackupFolder& backupFolder, const BeforeCommit& beforeCommit) {
+void rewriteInPlace(const SaveTarget& target, const QByteArray& bytes, const Backups& backups,
+                    const BeforeCommit& beforeCommit) {
     if (target.rewriteError() != 0) {
         throw platform::systemError(target.rewriteError());
     }
-    const platform::PrivateFolder& backups = backupFolder();
+    const auto* const privateFolder = std::get_if<BackupFolder>(&backups);
+    const platform::PrivateFolder* folder =
+        privateFolder != nullptr ? &(*privateFolder)() : nullptr;
     std::optional<FreshFile> backup;
     try {
-        if (!backups.exists()) {
+        if (folder != nullptr && !folder->exists()) {
             throw platform::RuntimeError(QStringLiteral("there is no private folder"));
         }
-        backup.emplace(backups.descriptor(), backupPrefix(target.name()), 0600);
+        backup.emplace(folder != nullptr ? folder->descriptor() : target.folder(),
+                       backupPrefix(target.name()), 0600);
         // Complete and on the disk before anything of the old file is overwritten.
         if (::fchmod(backup->file().get(), 0600) != 0) {
             throw platform::systemError(errno);
@@ -132,9 +135,11 @@ void rewriteInPlace(const SaveTarget& target, const QByteArray& bytes,
             putBack(*backup, target.file());
         } catch (const platform::RuntimeError&) {
             backup->keep();
-            throw platform::RuntimeError(
-                error.reason() + QStringLiteral(" Its old text is kept in \"") + backups.path() +
-                u'/' + QFile::decodeName(backup->name()) + QStringLiteral("\"."));
+            const QString name = QFile::decodeName(backup->name());
+            const QString kept = folder != nullptr
+                                     ? QString(u"in \"" + folder->path() + u'/' + name + u'"')
+                                     : QString(u"beside it, in \"" + name + u'"');
+            throw platform::RuntimeError(error.reason() + u" Its old text is kept " + kept + u'.');
         }
         throw;
     }

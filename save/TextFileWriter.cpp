@@ -14,7 +14,7 @@ void printLineToFile(const QString& path, const QString& text, text::Encoding en
     writeFileAtomically(path, text::printLine(text, encoding), backups);
 }
 
-void writeFileAtomically(const QString& path, const QByteArray& bytes, const BackupFolder& backups,
+void writeFileAtomically(const QString& path, const QByteArray& bytes, const Backups& backups,
                          const BeforeCommit& beforeCommit) {
     const SaveTarget target(path);
     if (target.isDevice()) {

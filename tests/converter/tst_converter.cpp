@@ -6,10 +6,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -52,6 +55,12 @@ QByteArray oneVerse(const QByteArray& text) {
     return R"([{"id":1,"verses":[{"id":1,"translation":")" + text + R"("}]}])";
 }
 
+// text with UTF-16's byte-order mark, in either order of bytes.
+QByteArray utf16(const QByteArray& text, QStringEncoder::Encoding encoding) {
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    return encoder.encode(QString::fromUtf8(text));
+}
+
 // A database written before the run; a refused run must leave it as it was.
 const QByteArray kOldDatabase = QByteArrayLiteral("001.001 old text#");
 const QByteArray kMark = QByteArrayLiteral("\xEF\xBB\xBF");
@@ -73,7 +82,9 @@ private slots:
     void signalDuringTheWriteLeavesTheTarget();
     void commandLine_data();
     void commandLine();
-    void privateFolderOnlyForARewriteInPlace();
+    void signalOnceTheWriteBegan_data();
+    void signalOnceTheWriteBegan();
+    void noBackupLeftAndNoPrivateFolder();
     void defaultDatabaseHoldsEveryVerse();
 };
 
@@ -98,13 +109,15 @@ void ConverterTest::convertsOrRefuses_data() {
              "001.001 A#001.007 B#114.006 C#");
     converts("highest numbers the key holds",
              R"([{"id":114,"verses":[{"id":999,"translation":"x"}]}])", "114.999 x#");
-    converts("line breaks kept as they are",
-             R"([{"id":3,"verses":[{"id":4,"translation":"a\nb\r\nc"}]}])", "003.004 a\nb\r\nc#");
+    converts("line breaks and tabs kept as they are",
+             R"([{"id":3,"verses":[{"id":4,"translation":"a\nb\r\nc\td\u0009e"}]}])",
+             "003.004 a\nb\r\nc\td\te#");
     converts("Windows-1252 when every character fits",
-             oneVerse(R"(caf\u00e9 \u2014 \u201cq\u201d \u20ac? \u0081.)"),
-             "001.001 caf\xe9 \x97 \x93q\x94 \x80? \x81.#");
-    converts("UTF-8 with its mark when one does not",
-             R"([{"id":1,"verses":[{"id":1,"translation":"caf\u00e9"},)"
+             oneVerse(R"(caf\u00e9 \u2014 \u201cq\u201d \u20ac? .)"),
+             "001.001 caf\xe9 \x97 \x93q\x94 \x80? .#");
+    converts("UTF-8 with its mark when one does not, a text's own mark dropped",
+             "[{\"id\":1,\"verses\":[{\"id\":1,\"translation\":\"\xEF\xBB\xBF"
+             R"(caf\u00e9"},)"
              R"({"id":2,"translation":"Ba\u0131 \ud83d\ude00"}]}])",
              kMark + "001.001 caf\xC3\xA9#001.002 Ba\xC4\xB1 \xF0\x9F\x98\x80#");
     converts("UTF-8 when asked", oneVerse("plain"), kMark + "001.001 plain#",
@@ -139,6 +152,26 @@ void ConverterTest::convertsOrRefuses_data() {
             "[{\"id\":1,\n\"verses\":[{\"id\":1,\"translation\":\"\xC3\xA9\tb\"}]}]",
             "quranconv: the input is not valid JSON: line 2, column 35: a control character "
             "(\\x09) stands unescaped in a string\n");
+    refused("an escaped control character, named by line and column", oneVerse(R"(a\u001b[2J)"),
+            "quranconv: chapter 1, verse 1, line 1, column 44: the text holds a control character "
+            "(U+001B)\n");
+    refused("a control character written as a short escape", oneVerse(R"(a\bc)"),
+            "chapter 1, verse 1, line 1, column 44: the text holds a control character (U+0008)");
+    refused("a raw DEL", oneVerse("a\x7f"),
+            "chapter 1, verse 1, line 1, column 44: the text holds a control character (U+007F)");
+    refused("a raw C1 control, columns counted in characters", oneVerse("\xC3\xA9\xC2\x9B[2J"),
+            "chapter 1, verse 1, line 1, column 44: the text holds a control character (U+009B)");
+    refused("a key twice, the last not taken silently",
+            R"([{"id":1,"verses":[{"id":1,"translation":"a","translation":"b"}]}])",
+            "quranconv: line 1, column 46: the key \"translation\" is given twice in one object\n");
+    refused("a key twice in an ignored member, once escaped",
+            "[{\"id\":1,\"verses\":[{\"id\":1,\"translation\":\"a\",\n\"x\":{\"k\":1,\"\\u006b\":2}"
+            "}]}]",
+            "quranconv: line 2, column 12: the key \"k\" is given twice in one object\n");
+    refused("UTF-16, little-endian", utf16(oneVerse("a"), QStringEncoder::Utf16LE),
+            "quranconv: the input is UTF-16 (little-endian, as its byte-order mark says)");
+    refused("UTF-16, big-endian", utf16("1|1|a\n", QStringEncoder::Utf16BE),
+            "quranconv: the input is UTF-16 (big-endian, as its byte-order mark says)");
     refused("invalid JSON names line and column", "[{\"id\":1,\n\"verses\":[}]",
             "the input is not valid JSON: line 2, column ");
     refused("verse id missing",
@@ -176,7 +209,15 @@ void ConverterTest::convertsOrRefuses_data() {
     refused("chapter twice",
             R"([{"id":2,"verses":[{"id":1,"translation":"a"}]},)"
             R"({"id":2,"verses":[{"id":1,"translation":"b"}]}])",
-            "chapter 2, verse 1: out of order");
+            "quranconv: chapter 2: given twice\n");
+    refused("a chapter in two objects, each with verses of its own",
+            R"([{"id":2,"verses":[{"id":1,"translation":"a"}]},)"
+            R"({"id":2,"verses":[{"id":2,"translation":"b"}]}])",
+            "quranconv: chapter 2: given twice\n");
+    refused("a verse twice, not next to itself",
+            R"([{"id":1,"verses":[{"id":1,"translation":"a"},{"id":2,"translation":"b"},)"
+            R"({"id":1,"translation":"c"}]}])",
+            "quranconv: chapter 1, verse 1: given twice\n");
     refused("verses out of order",
             R"([{"id":1,"verses":[{"id":1,"translation":"a"},{"id":3,"translation":"b"},)"
             R"({"id":2,"translation":"c"}]}])",
@@ -195,6 +236,11 @@ void ConverterTest::convertsOrRefuses_data() {
     refused("Tanzil sura 115", "115|1|a\n", "chapter 115: the number must be");
     refused("Tanzil aya 1000", "1|1000|a\n", "chapter 1, verse 1000: the number must be");
     refused("Tanzil text not UTF-8", "1|1|a\n1|2|caf\xE9\n", "line 2: the text is not UTF-8");
+    refused("Tanzil raw control character, columns counted in characters",
+            "1|1|a\tb\n1|2|\xC3\xA9\x1B[2J\n",
+            "quranconv: line 2, column 6: the text holds a control character (U+001B)\n");
+    refused("Tanzil raw C1 control", "1|1|a\xC2\x85\n",
+            "quranconv: line 1, column 6: the text holds a control character (U+0085)\n");
     refused("Tanzil out of order", "1|2|a\n1|1|b\n", "chapter 1, verse 1: out of order");
     refused("--field given Tanzil's lines", "1|1|a\n", "--field is for JSON", {u"--field=text"_s});
 }
@@ -369,10 +415,67 @@ void ConverterTest::signalDuringTheWriteLeavesTheTarget() {
     QStringList left = entries(dir.path());
     left.removeAll(u"other.txt"_s);
     QCOMPARE(left, QStringList({u"input.json"_s, u"quran.txt"_s}));
-    // The copy of the old text kept meanwhile is gone too.
-    if (secondName) {
-        QCOMPARE(entries(runtime.filePath(u"mirvane"_s)), QStringList());
+    // The copy of the old text kept beside it meanwhile is gone too, and none was kept elsewhere.
+    QCOMPARE(entries(runtime.path()), QStringList());
+}
+
+// The kernel sends the signal the moment the write commits, at the first change of the file
+// written over in place or at the rename over it: a signal the tool holds back then must not end
+// it as a failure, since the database holds the new text; SIGKILL, which nothing holds back, must
+// leave the old text beside the database.
+void ConverterTest::signalOnceTheWriteBegan_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("SIGTERM, written over in place") << int(SIGTERM) << true;
+    QTest::newRow("SIGINT, replaced by a rename") << int(SIGINT) << false;
+    QTest::newRow("SIGKILL, written over in place") << int(SIGKILL) << true;
+}
+
+void ConverterTest::signalOnceTheWriteBegan() {
+    QFETCH(int, signal);
+    QFETCH(bool, inPlace);
+    QTemporaryDir dir;
+    QTemporaryDir runtime;
+    QVERIFY(dir.isValid() && runtime.isValid());
+    const QByteArray old = "001.001 the old text, longer than the new#";
+    const QString input = testsupport::writeFile(dir.filePath(u"input.json"_s), oneVerse("new"));
+    const QString output = testsupport::writeFile(dir.filePath(u"quran.txt"_s), old);
+    const QString otherName = dir.filePath(u"other.txt"_s);
+    if (inPlace) {
+        QCOMPARE(
+            ::link(QFile::encodeName(output).constData(), QFile::encodeName(otherName).constData()),
+            0);
     }
+    const QByteArray watched = QFile::encodeName(inPlace ? output : dir.path());
+    const Run run = runTool({input, output}, runtime.path(), [&] {
+        // Inherited by the tool, which knows nothing of it.
+        const int events = inotify_init1(0);
+        inotify_add_watch(events, watched.constData(), inPlace ? IN_MODIFY : IN_MOVED_TO);
+        fcntl(events, F_SETOWN, getpid());
+        fcntl(events, F_SETSIG, signal);
+        fcntl(events, F_SETFL, O_ASYNC);
+    });
+    QStringList left = entries(dir.path());
+    left.removeAll(u"other.txt"_s);
+    if (signal == SIGKILL) {
+        QCOMPARE(run.status, QProcess::CrashExit);
+        QCOMPARE(run.exitCode, SIGKILL);
+        QCOMPARE(entries(runtime.path()), QStringList());
+        QVERIFY(testsupport::readFile(output) != old);
+        QCOMPARE(left.size(), 3);
+        QVERIFY2(
+            QRegularExpression(u"^backup-quran\\.txt-[A-Za-z0-9]{6}$"_s).match(left[0]).hasMatch(),
+            qPrintable(left.join(u' ')));
+        QCOMPARE(testsupport::readFile(dir.filePath(left[0])), old);
+        return;
+    }
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, u"quranconv: SIG"_s + QString::fromUtf8(sigabbrev_np(signal)) +
+                          u" came once the database was being written, and it was written whole\n");
+    QCOMPARE(testsupport::readFile(output), QByteArray("001.001 new#"));
+    QCOMPARE(left, QStringList({u"input.json"_s, u"quran.txt"_s}));
+    QCOMPARE(entries(runtime.path()), QStringList());
 }
 
 void ConverterTest::commandLine_data() {
@@ -413,10 +516,10 @@ void ConverterTest::commandLine() {
     QCOMPARE(run.err, err);
 }
 
-// A new database, or one replaced by a rename, needs no backup: the user's private folder is made
-// only when the old one must be written over in place (it has a second name), and the copy of its
-// old text is gone once the new text is whole.
-void ConverterTest::privateFolderOnlyForARewriteInPlace() {
+// A new database, or one replaced by a rename, needs no backup; one written over in place (it has
+// a second name) keeps its old text beside it, and that copy is gone once the new text is whole.
+// The user's private folder is never made.
+void ConverterTest::noBackupLeftAndNoPrivateFolder() {
     QTemporaryDir dir;
     QTemporaryDir runtime;
     QVERIFY(dir.isValid() && runtime.isValid());
@@ -435,8 +538,9 @@ void ConverterTest::privateFolderOnlyForARewriteInPlace() {
         ::link(QFile::encodeName(output).constData(), QFile::encodeName(otherName).constData()), 0);
     QCOMPARE(runTool({first, output}, runtime.path()).exitCode, 0);
     QCOMPARE(testsupport::readFile(otherName), QByteArray("001.001 first#"));
-    QCOMPARE(entries(runtime.path()), QStringList({u"mirvane"_s}));
-    QCOMPARE(entries(runtime.filePath(u"mirvane"_s)), QStringList());
+    QCOMPARE(entries(runtime.path()), QStringList());
+    QCOMPARE(entries(dir.path()),
+             QStringList({u"first.json"_s, u"other-name.txt"_s, u"quran.txt"_s, u"second.json"_s}));
 }
 
 void ConverterTest::defaultDatabaseHoldsEveryVerse() {

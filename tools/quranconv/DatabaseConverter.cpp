@@ -5,11 +5,16 @@
 #include "TanzilVerses.h"
 #include "data/VerseKey.h"
 
+#include <utility>
+
 namespace quranconv {
 
 namespace {
 
 constexpr QByteArrayView kUtf8Mark = "\xEF\xBB\xBF";
+// UTF-16's byte-order marks, and the order of bytes each tells.
+constexpr std::pair<QByteArrayView, QLatin1StringView> kUtf16Marks[] = {
+    {"\xFF\xFE", QLatin1StringView("little")}, {"\xFE\xFF", QLatin1StringView("big")}};
 // Looks like "#", and ends no record.
 constexpr char16_t kFullwidthHash = u'\uFF03';
 
@@ -26,8 +31,7 @@ QString firstNotHeld(const QString& text, text::Encoding encoding) {
         const char32_t character =
             pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
         if (!text::holds(encoding, character)) {
-            return u'"' + text.mid(i, pair ? 2 : 1) + u"\" (U+" +
-                   QString::number(character, 16).toUpper().rightJustified(4, u'0') +
+            return u'"' + text.mid(i, pair ? 2 : 1) + u"\" (" + codePoint(character) +
                    u") is not in " + text::name(encoding);
         }
         i += pair ? 1 : 0;
@@ -41,79 +45,83 @@ bool holdsAll(const QString& text, text::Encoding encoding) {
 
 }  // namespace
 
-QByteArray DatabaseConverter::convert(const QByteArray& input) {
+// Read twice: first to check every verse and choose the encoding by the whole text, then to write
+// the records, so that no verse is held beyond its turn.
+QByteArray DatabaseConverter::convert(QByteArrayView input) {
     replaced_ = 0;
     replacedHashes_ = 0;
-    const QList<Verse> verses = read(input);
-    check(verses);
-    encoding_ = chooseEncoding(verses);
+    Order order;
+    bool fitsWindows1252 = true;
+    read(input, [&](const Verse& verse) {
+        check(verse, order);
+        fitsWindows1252 = fitsWindows1252 && holdsAll(verse.text, text::Encoding::Windows1252);
+    });
+    if (order.verses == 0) {
+        throw platform::RuntimeError(QStringLiteral("the input holds no verse"));
+    }
+    encoding_ = options_.encoding.value_or(fitsWindows1252 ? text::Encoding::Windows1252
+                                                           : text::Encoding::Utf8);
     QByteArray database;
     if (encoding_ == text::Encoding::Utf8) {
         database += kUtf8Mark;
     }
-    for (const Verse& verse : verses) {
-        database += record(verse);
-    }
+    read(input, [&](const Verse& verse) { database += record(verse); });
     return database;
 }
 
 // JSON starts with its array (or, wrongly, an object); Tanzil's lines with a number, a note or a
-// blank line. A byte-order mark before either is skipped.
-QList<Verse> DatabaseConverter::read(QByteArrayView input) const {
+// blank line. A byte-order mark before either is skipped; one of UTF-16 is refused, since that
+// would otherwise be taken for lines that are not Tanzil's.
+void DatabaseConverter::read(QByteArrayView input, const VerseSink& sink) const {
+    for (const auto& [mark, order] : kUtf16Marks) {
+        if (input.startsWith(mark)) {
+            throw platform::RuntimeError(
+                u"the input is UTF-16 (" + order +
+                u"-endian, as its byte-order mark says); quranconv reads UTF-8, so convert it "
+                u"first (iconv -f UTF-16 -t UTF-8)");
+        }
+    }
     if (input.startsWith(kUtf8Mark)) {
         input = input.sliced(kUtf8Mark.size());
     }
     const QByteArrayView start = input.trimmed();
-    const QByteArray bytes = input.toByteArray();
     if (start.startsWith('[') || start.startsWith('{')) {
-        return readJsonVerses(bytes, options_.field);
+        readJsonVerses(input, options_.field, sink);
+        return;
     }
     if (!options_.field.isEmpty()) {
         throw platform::RuntimeError(
             QStringLiteral("--field is for JSON, and the input is Tanzil's \"sura|aya|text\""));
     }
-    return readTanzilVerses(bytes);
+    readTanzilVerses(input, sink);
 }
 
-void DatabaseConverter::check(const QList<Verse>& verses) const {
-    if (verses.isEmpty()) {
-        throw platform::RuntimeError(QStringLiteral("the input holds no verse"));
+void DatabaseConverter::check(const Verse& verse, Order& order) const {
+    checkedNumber(verse.chapter, QStringLiteral("chapter "), kLastChapter);
+    checkedNumber(verse.number, u"chapter " + QString::number(verse.chapter) + u", verse ",
+                  kLastVerse);
+    if (order.verses > 0 && verse.chapter < order.chapter) {
+        refuse(u"chapter " + QString::number(verse.chapter),
+               u"out of order, it follows chapter " + QString::number(order.chapter));
     }
-    const Verse* previous = nullptr;
-    for (const Verse& verse : verses) {
-        checkedNumber(verse.chapter, QStringLiteral("chapter "), kLastChapter);
-        checkedNumber(verse.number, u"chapter " + QString::number(verse.chapter) + u", verse ",
-                      kLastVerse);
-        if (previous != nullptr && verse.chapter < previous->chapter) {
-            refuse(u"chapter " + QString::number(verse.chapter),
-                   u"out of order, it follows chapter " + QString::number(previous->chapter));
-        }
-        if (previous != nullptr && verse.chapter == previous->chapter &&
-            verse.number <= previous->number) {
-            refuse(place(verse),
-                   u"out of order, it follows verse " + QString::number(previous->number));
-        }
-        if (verse.text.contains(QChar(0))) {
-            refuse(place(verse), QStringLiteral("the text holds a NUL (U+0000)"));
-        }
-        if (!options_.lossy && verse.text.contains(u'#')) {
-            refuse(place(verse),
-                   QStringLiteral("the text holds a \"#\", which would end the record early"));
-        }
-        previous = &verse;
+    if (order.verses == 0 || verse.chapter != order.chapter) {
+        order.chapter = verse.chapter;
+        order.numbers.reset();
+    } else if (order.numbers[verse.number]) {
+        refuse(place(verse), QStringLiteral("given twice"));
+    } else if (verse.number < order.number) {
+        refuse(place(verse), u"out of order, it follows verse " + QString::number(order.number));
     }
-}
-
-text::Encoding DatabaseConverter::chooseEncoding(const QList<Verse>& verses) const {
-    if (options_.encoding) {
-        return *options_.encoding;
+    order.numbers[verse.number] = true;
+    order.number = verse.number;
+    ++order.verses;
+    if (verse.text.contains(QChar(0))) {
+        refuse(place(verse), QStringLiteral("the text holds a NUL (U+0000)"));
     }
-    for (const Verse& verse : verses) {
-        if (!holdsAll(verse.text, text::Encoding::Windows1252)) {
-            return text::Encoding::Utf8;
-        }
+    if (!options_.lossy && verse.text.contains(u'#')) {
+        refuse(place(verse),
+               QStringLiteral("the text holds a \"#\", which would end the record early"));
     }
-    return text::Encoding::Windows1252;
 }
 
 QByteArray DatabaseConverter::record(const Verse& verse) {

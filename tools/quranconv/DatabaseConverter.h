@@ -5,9 +5,9 @@
 #include "text/Encoding.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 
+#include <bitset>
 #include <optional>
 
 namespace quranconv {
@@ -30,8 +30,9 @@ public:
     explicit DatabaseConverter(Options options) : options_(std::move(options)) {}
 
     // Throws platform::RuntimeError naming the place of the first thing the database cannot hold;
-    // nothing is returned then, so a caller never writes part of a database.
-    [[nodiscard]] QByteArray convert(const QByteArray& input);
+    // nothing is returned then, so a caller never writes part of a database. Besides the input and
+    // the database, it holds only a verse at a time and the hashes of the keys of open objects.
+    [[nodiscard]] QByteArray convert(QByteArrayView input);
 
     // Of the last conversion: its encoding, the characters made "?" because the encoding cannot
     // hold them, and the "#" replaced.
@@ -40,9 +41,17 @@ public:
     [[nodiscard]] qsizetype replacedHashes() const { return replacedHashes_; }
 
 private:
-    [[nodiscard]] QList<Verse> read(QByteArrayView input) const;
-    void check(const QList<Verse>& verses) const;
-    [[nodiscard]] text::Encoding chooseEncoding(const QList<Verse>& verses) const;
+    // The verses read so far of the chapter being read, so that a verse given twice is told from
+    // one out of order.
+    struct Order {
+        qsizetype verses = 0;
+        int chapter = 0;
+        int number = 0;
+        std::bitset<kLastVerse + 1> numbers;
+    };
+
+    void read(QByteArrayView input, const VerseSink& sink) const;
+    void check(const Verse& verse, Order& order) const;
     [[nodiscard]] QByteArray record(const Verse& verse);
 
     Options options_;

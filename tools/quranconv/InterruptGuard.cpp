@@ -24,6 +24,11 @@ InterruptGuard::InterruptGuard() {
 }
 
 InterruptGuard::~InterruptGuard() {
+    if (committed_) {
+        // Held to the end: let through now, a signal would tell a script that a database written
+        // whole, or put back, was not.
+        return;
+    }
     if (caught_ != 0) {
         // Delivered as soon as it is let through, even should it have been held back before.
         ::signal(caught_, SIG_DFL);
@@ -36,6 +41,8 @@ InterruptGuard::~InterruptGuard() {
 }
 
 void InterruptGuard::check() {
+    // A write that falls back from a rename to a rewrite in place asks again.
+    committed_ = false;
     sigset_t pending;
     sigemptyset(&pending);
     sigpending(&pending);
@@ -47,6 +54,16 @@ void InterruptGuard::check() {
                                          u", the database was left as it was");
         }
     }
+    committed_ = true;
+}
+
+int InterruptGuard::takeLate() {
+    int first = 0;
+    const timespec now{};
+    for (int signal = 0; (signal = sigtimedwait(&held_, nullptr, &now)) > 0;) {
+        first = first == 0 ? signal : first;
+    }
+    return first;
 }
 
 }  // namespace quranconv

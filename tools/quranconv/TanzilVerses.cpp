@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TanzilVerses.h"
 
+#include <QList>
 #include <QStringDecoder>
 
 namespace quranconv {
@@ -22,13 +23,12 @@ int readNumber(QByteArrayView digits, const QString& line, QStringView what, con
 
 }  // namespace
 
-QList<Verse> readTanzilVerses(const QByteArray& text) {
-    QList<Verse> verses;
+void readTanzilVerses(QByteArrayView text, const VerseSink& sink) {
     qsizetype lineNumber = 0;
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = text.indexOf('\n', start);
         end = end < 0 ? text.size() : end;
-        QByteArrayView line = QByteArrayView(text).sliced(start, end - start);
+        QByteArrayView line = text.sliced(start, end - start);
         start = end + 1;
         ++lineNumber;
         if (line.endsWith('\r')) {
@@ -53,9 +53,15 @@ QList<Verse> readTanzilVerses(const QByteArray& text) {
         if (utf8.hasError()) {
             refuse(place, QStringLiteral("the text is not UTF-8"));
         }
-        verses.append({chapter, number, verse});
+        if (const qsizetype control = firstRefusedControl(verse); control >= 0) {
+            // Columns in characters: the numbers and bars are ASCII, one a byte.
+            const qsizetype column = second + 2 + QStringView(verse).first(control).toUcs4().size();
+            refuse(place + u", column " + QString::number(column),
+                   u"the text holds a control character (" + codePoint(verse[control].unicode()) +
+                       u')');
+        }
+        sink({chapter, number, verse});
     }
-    return verses;
 }
 
 }  // namespace quranconv

@@ -3,14 +3,14 @@
 
 #include "Verse.h"
 
-#include <QByteArray>
-#include <QList>
+#include <QByteArrayView>
 
 namespace quranconv {
 
 // The verses of Tanzil's plain text: UTF-8 lines "sura|aya|text", a line ending LF or CR LF; blank
-// lines and lines starting "#" (its notes on the source) are skipped. Throws
-// platform::RuntimeError naming the line of the first that is not so.
-[[nodiscard]] QList<Verse> readTanzilVerses(const QByteArray& text);
+// lines and lines starting "#" (its notes on the source) are skipped. Each is handed to sink as it
+// is read. Throws platform::RuntimeError naming the line of the first that is not so, and the
+// column too of a control character (isRefusedControl) in a text.
+void readTanzilVerses(QByteArrayView text, const VerseSink& sink);
 
 }  // namespace quranconv

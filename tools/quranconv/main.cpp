@@ -4,7 +4,6 @@
 
 #include "platform/FileDescriptor.h"
 #include "platform/MessageHandler.h"
-#include "platform/PrivateFolder.h"
 #include "platform/RuntimeError.h"
 #include "platform/SystemError.h"
 #include "save/TextFileWriter.h"
@@ -19,6 +18,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <variant>
 
@@ -190,15 +190,12 @@ void checkOutput(const QByteArray& path, const struct stat& input) {
     }
 }
 
-void write(const Arguments& arguments, const QByteArray& database) {
-    // The user's private folder, opened (and made) only should the old database have to be
-    // written over in place: a build that makes a new one touches nothing of the user's.
-    const save::BackupFolder backups = []() -> const platform::PrivateFolder& {
-        static const platform::PrivateFolder user = platform::PrivateFolder::ofUser();
-        return user;
-    };
-    quranconv::InterruptGuard guard;
-    save::writeFileAtomically(QFile::decodeName(arguments.output), database, backups,
+// The old text of a database rewritten in place is kept beside it meanwhile, where a run killed on
+// the way leaves it on the same disk as the database, and nothing of the user's private folder is
+// touched.
+void write(const Arguments& arguments, const QByteArray& database,
+           quranconv::InterruptGuard& guard) {
+    save::writeFileAtomically(QFile::decodeName(arguments.output), database, save::BesideTheFile{},
                               [&guard] { guard.check(); });
 }
 
@@ -257,12 +254,18 @@ int main(int argc, char** argv) {
         printError(error.reason().toUtf8());
         return 1;
     }
+    // Lives to the end, so that the exit status tells whether the output holds the new database.
+    quranconv::InterruptGuard guard;
     try {
-        write(arguments, database);
+        write(arguments, database, guard);
     } catch (const platform::RuntimeError& error) {
         printError(in("cannot write", arguments.output, error));
         return 1;
     }
     report(converter);
+    if (const int late = guard.takeLate(); late != 0) {
+        printError("SIG" + QByteArray(sigabbrev_np(late)) +
+                   " came once the database was being written, and it was written whole");
+    }
     return 0;
 }
