@@ -30,7 +30,9 @@ constexpr int kCannotPrepare = 77;
 
 // Forks a copy that tries the lock once the parent closes the write end of go, then reports through
 // its exit code: 0 took it (and holds it for holdMs), 1 found it held.
-pid_t startCopy(const QString& folder, const int go[2], int holdMs) {
+// A copy that tries the lock once go's writing ends are all closed and, when it gets it, holds it
+// for holdMs, writing a byte to taken (when given) once it has it.
+pid_t startCopy(const QString& folder, const int go[2], int holdMs, int taken = -1) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(go[1]);
@@ -40,6 +42,9 @@ pid_t startCopy(const QString& folder, const int go[2], int holdMs) {
         InstanceLock lock;
         const bool held = lock.heldByAnother(PrivateFolder::at(folder));
         if (!held) {
+            if (taken >= 0) {
+                (void)!::write(taken, "y", 1);
+            }
             ::usleep(holdMs * 1000);
         }
         ::_exit(held ? 1 : 0);
@@ -133,11 +138,17 @@ private slots:
     void lock_killedHolder_isTakenOver() {
         QTemporaryDir dir;
         int go[2];
-        QVERIFY(::pipe(go) == 0);
-        const pid_t holder = startCopy(dir.path(), go, 60'000);
+        int taken[2];
+        QVERIFY(::pipe(go) == 0 && ::pipe(taken) == 0);
+        const pid_t holder = startCopy(dir.path(), go, 60'000, taken[1]);
         ::close(go[1]);
-        // Wait until the holder has it: a copy of ours is refused while it lives.
-        QTRY_VERIFY_WITH_TIMEOUT(InstanceLock().heldByAnother(PrivateFolder::at(dir.path())), 5000);
+        ::close(taken[1]);
+        // Wait until the holder has it (a try of ours before then could take it from under the
+        // holder): a copy of ours is refused while it lives.
+        char byte = 0;
+        QCOMPARE(::read(taken[0], &byte, 1), ssize_t(1));
+        ::close(taken[0]);
+        QVERIFY(InstanceLock().heldByAnother(PrivateFolder::at(dir.path())));
         ::kill(holder, SIGKILL);
         ::waitpid(holder, nullptr, 0);
         ::close(go[0]);
