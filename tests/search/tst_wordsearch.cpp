@@ -121,6 +121,21 @@ private slots:
                           [&](const QString& record) { return search.step(record); });
         QCOMPARE(search.matchCount(), 250);
     }
+
+    // The result grows as records are kept, yet its memory stays under twice its text: Qt's += of
+    // a % expression took up to four times.
+    void resultMemoryUnderTwiceItsText() {
+        QTemporaryDir dir;
+        const QStringList records = verses(3000);
+        const QString path =
+            testsupport::writeFile(dir.filePath("quran.txt"), testsupport::database(records));
+        search::WordSearch search({QStringLiteral("verse"), Compare::Binary}, std::nullopt);
+        data::ScanRecords(data::Database(path),
+                          [&](const QString& record) { return search.step(record); });
+        QCOMPARE(search.resultText(), testsupport::listed(records));
+        QVERIFY2(search.resultText().capacity() < 2 * search.resultText().size(),
+                 qPrintable(QString::number(search.resultText().capacity())));
+    }
 };
 
 QTEST_GUILESS_MAIN(WordSearchTest)
