@@ -11,11 +11,15 @@ namespace search {
 using text::kCrLf;
 using text::kQuote;
 
-WordSearch::WordSearch(const Query& query, std::optional<QString> suratEntry, Result result)
+WordSearch::WordSearch(const Query& query, std::optional<QString> suratEntry, Result result,
+                       QString room)
     : searchText_(query.text),
       finder_(query.finder()),
       suratEntry_(std::move(suratEntry)),
-      result_(result) {
+      result_(result),
+      resultText_(std::move(room)) {
+    // Keeps the room's memory unless another holder shares it.
+    resultText_.truncate(0);
     if (suratEntry_) {
         block_.emplace(Module1::GetSuratCode(*suratEntry_));
     }
