@@ -3,6 +3,7 @@
 
 #include "data/Module1.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace search {
@@ -10,11 +11,15 @@ namespace search {
 using text::kCrLf;
 using text::kQuote;
 
-WordSearch::WordSearch(const Query& query, std::optional<QString> suratEntry, Result result)
+WordSearch::WordSearch(const Query& query, std::optional<QString> suratEntry, Result result,
+                       QString room)
     : searchText_(query.text),
       finder_(query.finder()),
       suratEntry_(std::move(suratEntry)),
-      result_(result) {
+      result_(result),
+      resultText_(std::move(room)) {
+    // Keeps the room's memory unless another holder shares it.
+    resultText_.truncate(0);
     if (suratEntry_) {
         block_.emplace(Module1::GetSuratCode(*suratEntry_));
     }
@@ -28,7 +33,14 @@ data::Step WordSearch::step(const QString& record) {
     }
     if (finder_.position(record) > 0) {
         if (result_ == Result::Kept) {
-            resultText_ += kCrLf % kCrLf % record;
+            // Written through a pointer: Qt's += of a % expression doubles the room once the text
+            // passes half of it, leaving the result in up to four times its size; resize() grows
+            // it to the next power of two only when it is full.
+            const qsizetype at = resultText_.size();
+            resultText_.resize(at + 2 * kCrLf.size() + record.size());
+            QChar* out = std::copy(kCrLf.begin(), kCrLf.end(), resultText_.data() + at);
+            out = std::copy(kCrLf.begin(), kCrLf.end(), out);
+            std::copy(record.begin(), record.end(), out);
         }
         ++matchCount_;
     }

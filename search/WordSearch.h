@@ -21,8 +21,12 @@ public:
     enum class Result { Kept, Counted };
 
     // Searches the whole text when suratEntry is empty, otherwise the block of records of that
-    // surat (by the code that begins the entry).
-    WordSearch(const Query& query, std::optional<QString> suratEntry, Result result = Result::Kept);
+    // surat (by the code that begins the entry). The result text is written into room, an earlier
+    // search's result: its text is dropped, and its memory written over when nothing else holds
+    // it, so that a search repeated over a large database does not map and fault in fresh memory
+    // for its whole result each time.
+    WordSearch(const Query& query, std::optional<QString> suratEntry, Result result = Result::Kept,
+               QString room = QString());
 
     [[nodiscard]] bool wholeText() const { return !suratEntry_.has_value(); }
     // The per-record step of the scan.

@@ -215,8 +215,10 @@ void Form1::RunSearch() {
 
         const Query query{txtSearchText->text(),
                           optCaseS->isChecked() ? text::Compare::Binary : text::Compare::Text};
-        WordSearch search(query, optOnlySurat->isChecked() ? std::optional(SuratList->currentText())
-                                                           : std::nullopt);
+        WordSearch search(
+            query,
+            optOnlySurat->isChecked() ? std::optional(SuratList->currentText()) : std::nullopt,
+            WordSearch::Result::Kept, std::exchange(lastResult_, QString()));
         ProgressBar->setValue(0);
         ProgressBar->setMax(kProgressMax);
         stepsTaken_ = 0;
@@ -229,6 +231,7 @@ void Form1::RunSearch() {
         });
 
         txtResults->setText(search.resultText());
+        lastResult_ = search.resultText();
         highlighter_->mark(query);
         hooks::current().messageBox(search.closingMessage(), Icon::Information,
                                     QStringLiteral("Search Complete !"));

@@ -3,6 +3,8 @@
 
 #include "ui/ResultsScreen.h"
 
+#include <QString>
+
 #include <functional>
 
 class QComboBox;
@@ -54,6 +56,9 @@ private:
     widgets::ProgressBar* ProgressBar = nullptr;
     SearchHighlighter* highlighter_ = nullptr;
     long stepsTaken_ = 0;  // by the whole-text search under way
+    // The last search's result text, which the box shares while it shows it: the next search
+    // writes its own over this memory, already mapped, instead of faulting in fresh pages.
+    QString lastResult_;
 };
 
 }  // namespace search::screen

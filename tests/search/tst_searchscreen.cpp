@@ -277,6 +277,25 @@ private slots:
         QVERIFY(fixture.screen.results()->text() == kCrLf2 + whole);
     }
 
+    // A search writes its result over the memory of the one before, which the box no longer
+    // shows: a large result is then not faulted in afresh at every search.
+    void searchWritesOverTheLastResult() {
+        testsupport::FakeHooks hooks;
+        const QStringList records = verses(3000);
+        SearchScreenFixture fixture(testsupport::database(records));
+        fixture.screen.search(QStringLiteral("verse"), false);
+        const QChar* const memory = fixture.screen.results()->text().constData();
+        const qsizetype room = fixture.screen.results()->text().capacity();
+        fixture.screen.search(QStringLiteral("number 2"), false);
+
+        const QStringList matches = records.filter(QStringLiteral("number 2"));
+        QCOMPARE(fixture.screen.results()->text(), testsupport::listed(matches));
+        QCOMPARE(hooks.boxes.last(), closing(found("number 2", matches.size())));
+        // The same address alone could be a new allocation in the place of the freed one.
+        QCOMPARE(fixture.screen.results()->text().constData(), memory);
+        QCOMPARE(fixture.screen.results()->text().capacity(), room);
+    }
+
     void busyGuardRefusesAllButExit() {
         testsupport::FakeHooks hooks;
         SearchScreenFixture fixture(numbered(250));

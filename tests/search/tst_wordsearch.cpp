@@ -121,6 +121,38 @@ private slots:
                           [&](const QString& record) { return search.step(record); });
         QCOMPARE(search.matchCount(), 250);
     }
+
+    // The result grows as records are kept, yet its memory stays under twice its text: Qt's += of
+    // a % expression took up to four times.
+    void resultMemoryUnderTwiceItsText() {
+        QTemporaryDir dir;
+        const QStringList records = verses(3000);
+        const QString path =
+            testsupport::writeFile(dir.filePath("quran.txt"), testsupport::database(records));
+        search::WordSearch search({QStringLiteral("verse"), Compare::Binary}, std::nullopt);
+        data::ScanRecords(data::Database(path),
+                          [&](const QString& record) { return search.step(record); });
+        QCOMPARE(search.resultText(), testsupport::listed(records));
+        QVERIFY2(search.resultText().capacity() < 2 * search.resultText().size(),
+                 qPrintable(QString::number(search.resultText().capacity())));
+    }
+
+    // An earlier result that nothing else holds is written over in place, its text dropped.
+    void resultWrittenIntoTheRoomGiven() {
+        QTemporaryDir dir;
+        const QString path = testsupport::writeFile(dir.filePath("quran.txt"), kVerses);
+        QString room(4096, u'x');
+        const QChar* const memory = room.constData();
+        const qsizetype capacity = room.capacity();
+        search::WordSearch search({QStringLiteral("lord"), Compare::Text}, std::nullopt,
+                                  search::WordSearch::Result::Kept, std::move(room));
+        data::ScanRecords(data::Database(path),
+                          [&](const QString& record) { return search.step(record); });
+        QCOMPARE(search.resultText(), testsupport::listed({r2, r4, r6}));
+        // The same address alone could be a new allocation in the place of the freed one.
+        QCOMPARE(search.resultText().constData(), memory);
+        QCOMPARE(search.resultText().capacity(), capacity);
+    }
 };
 
 QTEST_GUILESS_MAIN(WordSearchTest)
