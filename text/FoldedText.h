@@ -36,14 +36,19 @@ public:
         QHash<char32_t, std::uint32_t> hamzasKept;
     };
 
-    // Reads text afresh, reusing the buffers of the last reading.
+    // The longest text read: far above a record's longest.
+    static constexpr qsizetype kMaxLength = qsizetype{1} << 30;
+
+    // Reads text, of at most kMaxLength units, afresh, reusing the buffers of the last reading.
     void read(QStringView text, const Rules& rules);
+    // Gives back the buffers, which a long text leaves large.
+    void release();
 
     // A key: the letter's code point, and above it the madda and hamzas it carries.
     [[nodiscard]] const std::vector<std::uint32_t>& keys() const { return keys_; }
-    // Where the stretch of each key begins and ends in the text, in UTF-16 units.
-    [[nodiscard]] const std::vector<qsizetype>& starts() const { return starts_; }
-    [[nodiscard]] const std::vector<qsizetype>& ends() const { return ends_; }
+    // Where the stretch of a key begins and ends in the text, in UTF-16 units.
+    [[nodiscard]] qsizetype start(std::size_t key) const;
+    [[nodiscard]] qsizetype end(std::size_t key) const;
     // Whether the last text read holds a mark, or a dagger alef.
     [[nodiscard]] bool heldMark() const { return heldMark_; }
     [[nodiscard]] bool heldDagger() const { return heldDagger_; }
@@ -79,13 +84,26 @@ public:
 private:
     // A unit of the character that takes the text from start to end.
     void add(const Unit& unit, qsizetype start, qsizetype end, const Rules& rules);
-    void closeLetter(qsizetype end, const Rules& rules);
+    // characterLength: the letter ends with the character it begins at, that many units long, as
+    // the first of two letters that one character folds into does; 0: it ends where the next
+    // letter begins, or with the text.
+    void closeLetter(const Rules& rules, qsizetype characterLength = 0);
+    void addLetter(std::size_t firstKey, qsizetype characterLength);
+    [[nodiscard]] std::size_t letterOf(std::size_t key) const;
 
+    // The keys read, and after them the letter being read: its first unit, then what stands on
+    // it, in text order, each packed into 32 bits. Closing the letter reads them into its keys in
+    // place, so a letter with a long run of marks takes no more than its keys.
     std::vector<std::uint32_t> keys_;
-    std::vector<qsizetype> starts_;
-    std::vector<qsizetype> ends_;
-    // The letter being read: its first unit, then what stands on it, in text order.
-    std::vector<Unit> letter_;
+    std::size_t letter_ = 0;  // where the letter being read begins in keys_
+    // The positions are kept once a letter, not a key: where the stretch of each letter that gave
+    // keys begins, and above it the length of the character it ends with, if it does.
+    std::vector<std::uint32_t> letters_;
+    // A bit for each key that is its letter's first, and for each 64 keys the letters begun
+    // before them: a key's letter in constant time.
+    std::vector<std::uint64_t> firsts_;
+    std::vector<std::uint32_t> lettersBefore_;
+    qsizetype size_ = 0;
     qsizetype letterStart_ = 0;
     bool letterOnLatin_ = false;
     // After U+06DD, U+06DE or U+06E9 skipped as marks, the one space after them is skipped too.

@@ -409,8 +409,8 @@ template <typename Take>
 void SubstringFinder::keySearch(Take&& take) const {
     const std::vector<std::uint32_t>& keys = reading_.keys();
     searchKeys(keys_, keyFallback_, keys.data(), keys.size(), [&](std::size_t last) {
-        const qsizetype start = reading_.starts()[last + 1 - keys_.size()];
-        return take(Hit{start, reading_.ends()[last] - start});
+        const qsizetype start = reading_.start(last + 1 - keys_.size());
+        return take(Hit{start, reading_.end(last) - start});
     });
 }
 
