@@ -248,10 +248,11 @@ void FoldedText::read(QStringView text, const Rules& rules) {
 }
 
 void FoldedText::release() {
-    keys_ = {};
-    letters_ = {};
-    firsts_ = {};
-    lettersBefore_ = {};
+    // Assigning {} would keep the capacity.
+    keys_ = std::vector<std::uint32_t>();
+    letters_ = std::vector<std::uint32_t>();
+    firsts_ = std::vector<std::uint64_t>();
+    lettersBefore_ = std::vector<std::uint32_t>();
     letter_ = 0;
 }
 

@@ -4,6 +4,7 @@
 #include "VectorLoopGuard.h"
 
 #include <QChar>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <bit>
@@ -12,6 +13,11 @@
 namespace text {
 
 namespace {
+
+constexpr char16_t kDaggerAlef = u'\u0670';
+
+// The buffers of a reading are kept, for the next text, up to a text this long: far above a verse.
+constexpr qsizetype kKeptLength = qsizetype{1} << 20;
 
 // Eight units tested at once, in the processor's vector registers where it has them (a GCC and
 // Clang extension; elsewhere the compiler splits the work into plain operations).
@@ -284,6 +290,7 @@ SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent ex
 
 qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
     guardVectorLoop();
+    const auto released = qScopeGuard([&] { releaseLong(s); });
     const qsizetype from = start - 1;
     if (what_.isEmpty()) {
         return from <= s.size() ? start : 0;
@@ -306,30 +313,57 @@ qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
 }
 
 QList<SubstringFinder::Hit> SubstringFinder::hits(QStringView s) const {
-    guardVectorLoop();
     QList<Hit> found;
+    eachHit(s, [&found](Hit hit) { found.append(hit); });
+    return found;
+}
+
+void SubstringFinder::eachHit(QStringView s, const std::function<void(Hit)>& take) const {
+    guardVectorLoop();
+    const auto released = qScopeGuard([&] { releaseLong(s); });
     if (what_.isEmpty()) {
-        return found;
+        return;
     }
+    // One letter read as several keys can hold one hit twice, as two readings can. The hits of
+    // one reading come in order, so only those of a text read twice are gathered and sorted.
+    const bool twoReadings = compare_ == Compare::Text &&
+                             rules_.dagger == FoldedText::Dagger::Dropped &&
+                             s.contains(QChar(kDaggerAlef));
+    std::vector<Hit> gathered;
+    std::optional<Hit> last;
+    const auto same = [](const Hit& a, const Hit& b) {
+        return a.start == b.start && a.length == b.length;
+    };
     WordTest words(s);
-    const bool unordered = forEachOccurrence(s, false, [&](Hit hit) {
-        if (extent_ == Extent::Anywhere || words.standsAlone(hit)) {
-            found.append(hit);
+    [[maybe_unused]] const bool unordered = forEachOccurrence(s, false, [&](Hit hit) {
+        if (extent_ == Extent::WholeWord && !words.standsAlone(hit)) {
+            return true;
         }
+        if (!last || !same(*last, hit)) {
+            if (twoReadings) {
+                gathered.push_back(hit);
+            } else {
+                take(hit);
+            }
+        }
+        last = hit;
         return true;
     });
-    const auto before = [](const Hit& a, const Hit& b) {
+    Q_ASSERT(!unordered || twoReadings);
+    std::sort(gathered.begin(), gathered.end(), [](const Hit& a, const Hit& b) {
         return a.start < b.start || (a.start == b.start && a.length > b.length);
-    };
-    if (unordered) {
-        std::sort(found.begin(), found.end(), before);
-    }
-    // One letter read as several keys can hold one hit twice, as two readings can.
-    const auto twice = std::unique(found.begin(), found.end(), [](const Hit& a, const Hit& b) {
-        return a.start == b.start && a.length == b.length;
     });
-    found.erase(twice, found.end());
-    return found;
+    gathered.erase(std::unique(gathered.begin(), gathered.end(), same), gathered.end());
+    std::for_each(gathered.cbegin(), gathered.cend(), take);
+}
+
+void SubstringFinder::releaseLong(QStringView s) const {
+    if (s.size() > kKeptLength) {
+        reading_.release();
+        if (byUnits_) {
+            byUnits_->release();
+        }
+    }
 }
 
 template <typename Take>
@@ -436,7 +470,7 @@ std::optional<qsizetype> SubstringFinder::firstByUnits(QStringView s, qsizetype 
     byUnits_->readDaggersAsAlef();
     // A hit that starts before the first reading's ends among the keys that start before it and
     // the few after them.
-    const qsizetype* const starts = byUnits_->starts();
+    const std::uint32_t* const starts = byUnits_->starts();
     const std::size_t size = byUnits_->count();
     const auto before =
         first < 0
