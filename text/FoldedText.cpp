@@ -200,6 +200,8 @@ void FoldedText::read(QStringView text, const Rules& rules) {
     letter_ = 0;
     letters_.clear();
     firsts_.clear();
+    onlyDropped_.clear();
+    onlyAsAlef_.clear();
     size_ = text.size();
     skipsSpace_ = false;
     heldMark_ = false;
@@ -239,6 +241,10 @@ void FoldedText::read(QStringView text, const Rules& rules) {
     }
     closeLetter(rules);
     firsts_.resize((keys_.size() + 63) / 64, 0);
+    if (rules.dagger == Dagger::Both) {
+        onlyDropped_.resize(firsts_.size(), 0);
+        onlyAsAlef_.resize(firsts_.size(), 0);
+    }
     lettersBefore_.resize(firsts_.size());
     std::uint32_t before = 0;
     for (std::size_t word = 0; word < firsts_.size(); ++word) {
@@ -253,6 +259,10 @@ void FoldedText::release() {
     letters_ = std::vector<std::uint32_t>();
     firsts_ = std::vector<std::uint64_t>();
     lettersBefore_ = std::vector<std::uint32_t>();
+    onlyDropped_ = std::vector<std::uint64_t>();
+    onlyAsAlef_ = std::vector<std::uint64_t>();
+    letterCopy_ = std::vector<std::uint32_t>();
+    letterKeys_ = std::vector<std::uint32_t>();
     letter_ = 0;
 }
 
@@ -334,8 +344,70 @@ void FoldedText::closeLetter(const Rules& rules, qsizetype characterLength) {
             }
         }
     }
-    // Each unit gives at most one key, written where the units already read lay.
-    std::size_t next = first;
+    const bool both = rules.dagger == Dagger::Both &&
+                      std::any_of(units, units + count,
+                                  [](std::uint32_t unit) { return pointOf(unit) == kDaggerAlef; });
+    if (!both) {
+        keys_.resize(first + readLetter(units, count, units, rules, rules.dagger));
+    } else {
+        // Read as alefs in place, and dropped from a copy of the units.
+        letterCopy_.assign(units, units + count);
+        keys_.resize(first + readLetter(units, count, units, rules, Dagger::AsAlef));
+        letterKeys_.resize(count);
+        letterKeys_.resize(
+            readLetter(letterCopy_.data(), count, letterKeys_.data(), rules, Dagger::Dropped));
+        markReadings(first, (traitsOf(letterCopy_.front()) & kBeginsLetter) != 0);
+    }
+    if (keys_.size() > first) {
+        addLetter(first, characterLength);
+    }
+    letter_ = keys_.size();
+}
+
+// The keys read as alefs stand from first on, those read dropped in letterKeys_. Where the first
+// are the second with alefs put in, they alone stay, the alefs marked as that reading's; otherwise
+// both stay, the dropped first, each key marked as its reading's.
+void FoldedText::markReadings(std::size_t first, bool startsWithLetter) {
+    const std::size_t end = keys_.size();
+    // A letter's alef after its first key is a dagger alef, as is its first where no letter
+    // begins it.
+    const auto daggerAlef = [&](std::size_t key) {
+        return (keys_[key] & kPointMask) == kAlef && (key > first || !startsWithLetter);
+    };
+    std::size_t matched = 0;
+    bool same = true;
+    for (std::size_t key = first; key < end && same; ++key) {
+        if (!daggerAlef(key)) {
+            same = matched < letterKeys_.size() && letterKeys_[matched++] == keys_[key];
+        }
+    }
+    same = same && matched == letterKeys_.size();
+    const auto mark = [](std::vector<std::uint64_t>& bits, std::size_t key) {
+        if (bits.size() <= key / 64) {
+            bits.resize(key / 64 + 1, 0);
+        }
+        bits[key / 64] |= std::uint64_t{1} << (key % 64);
+    };
+    if (same) {
+        for (std::size_t key = first; key < end; ++key) {
+            if (daggerAlef(key)) {
+                mark(onlyAsAlef_, key);
+            }
+        }
+        return;
+    }
+    keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(first), letterKeys_.cbegin(),
+                 letterKeys_.cend());
+    for (std::size_t key = first; key < keys_.size(); ++key) {
+        mark(key < first + letterKeys_.size() ? onlyDropped_ : onlyAsAlef_, key);
+    }
+}
+
+// Reads count units, in canonical order, into keys, which may be where they are: each unit gives at
+// most one key. Gives how many keys it wrote.
+std::size_t FoldedText::readLetter(const std::uint32_t* units, std::size_t count,
+                                   std::uint32_t* keys, const Rules& rules, Dagger dagger) {
+    std::size_t next = 0;
     std::size_t carrier = 0;  // the key the madda and hamzas go onto
     bool carried = false;
     int blocking = -1;  // the class of the last combining character left apart
@@ -346,47 +418,43 @@ void FoldedText::closeLetter(const Rules& rules, qsizetype characterLength) {
         if ((traitsOf(unit) & (letterOnLatin_ ? kMarkOnLatin | kMark : kMark)) != 0) {
             heldMark_ = true;
             if (rules.keepsMarks) {
-                keys_[next++] = point;
+                keys[next++] = point;
             }
         } else if (const std::uint32_t bit = hamzaBit(point); bit != 0 && carried) {
-            keys_[carrier] |= bit << kFlagShift;
+            keys[carrier] |= bit << kFlagShift;
         } else if (point == kDaggerAlef) {
             heldDagger_ = true;
-            if (rules.dagger == Dagger::Kept) {
-                keys_[next++] = point;
-            } else if (rules.dagger == Dagger::AsAlef) {
+            if (dagger == Dagger::Kept) {
+                keys[next++] = point;
+            } else if (dagger == Dagger::AsAlef) {
                 carrier = next;
                 carried = true;
-                keys_[next++] = kAlef;
+                keys[next++] = kAlef;
             }
         } else if (i == 0 || combiningClass == 0) {
             carrier = next;
             carried = true;
             blocking = -1;
-            keys_[next++] = letterForm(point, rules);
+            keys[next++] = letterForm(point, rules);
         } else if (const char32_t letter = carried && blocking < combiningClass
-                                               ? composed(keys_[carrier] & kPointMask, point)
+                                               ? composed(keys[carrier] & kPointMask, point)
                                                : 0;
                    letter != 0) {
-            keys_[carrier] = (keys_[carrier] & ~kPointMask) | letter;
+            keys[carrier] = (keys[carrier] & ~kPointMask) | letter;
         } else {
             blocking = combiningClass;
-            keys_[next++] = point;
+            keys[next++] = point;
         }
     }
     if (!rules.keepsAllHamzas) {
-        for (std::size_t k = first; k < next; ++k) {
-            if (const std::uint32_t bits = keys_[k] >> kFlagShift; bits != 0) {
-                keys_[k] = (keys_[k] & kPointMask) |
-                           (bits & hamzasKept(keys_[k] & kPointMask, rules)) << kFlagShift;
+        for (std::size_t k = 0; k < next; ++k) {
+            if (const std::uint32_t bits = keys[k] >> kFlagShift; bits != 0) {
+                keys[k] = (keys[k] & kPointMask) | (bits & hamzasKept(keys[k] & kPointMask, rules))
+                                                       << kFlagShift;
             }
         }
     }
-    keys_.resize(next);
-    if (next > first) {
-        addLetter(first, characterLength);
-    }
-    letter_ = keys_.size();
+    return next;
 }
 
 FoldedText::AloneReading FoldedText::readAlone(char16_t unit, const Rules& rules) {

@@ -19,8 +19,10 @@ namespace text {
 // too.
 class FoldedText {
 public:
-    // The dagger alef of a text read for a search text that holds none is matched in two readings.
-    enum class Dagger : std::uint8_t { Kept, Dropped, AsAlef };
+    // The dagger alef of a text read for a search text that holds none is matched in two readings:
+    // dropped, and read as an alef. Both: the keys of the two at once, those of one reading alone
+    // marked as such.
+    enum class Dagger : std::uint8_t { Kept, Dropped, AsAlef, Both };
 
     struct Rules {
         bool keepsMarks = true;
@@ -49,6 +51,10 @@ public:
     // Where the stretch of a key begins and ends in the text, in UTF-16 units.
     [[nodiscard]] qsizetype start(std::size_t key) const;
     [[nodiscard]] qsizetype end(std::size_t key) const;
+    // Read with Dagger::Both: whether a key is of the reading that drops the dagger alefs alone, or
+    // of the one that reads them as alefs alone.
+    [[nodiscard]] bool onlyDropped(std::size_t key) const { return bit(onlyDropped_, key); }
+    [[nodiscard]] bool onlyAsAlef(std::size_t key) const { return bit(onlyAsAlef_, key); }
     // Whether the last text read holds a mark, or a dagger alef.
     [[nodiscard]] bool heldMark() const { return heldMark_; }
     [[nodiscard]] bool heldDagger() const { return heldDagger_; }
@@ -88,7 +94,13 @@ private:
     // the first of two letters that one character folds into does; 0: it ends where the next
     // letter begins, or with the text.
     void closeLetter(const Rules& rules, qsizetype characterLength = 0);
+    [[nodiscard]] std::size_t readLetter(const std::uint32_t* units, std::size_t count,
+                                         std::uint32_t* keys, const Rules& rules, Dagger dagger);
+    void markReadings(std::size_t first, bool startsWithLetter);
     void addLetter(std::size_t firstKey, qsizetype characterLength);
+    static bool bit(const std::vector<std::uint64_t>& bits, std::size_t key) {
+        return (bits[key / 64] >> (key % 64) & 1) != 0;
+    }
     [[nodiscard]] std::size_t letterOf(std::size_t key) const;
 
     // The keys read, and after them the letter being read: its first unit, then what stands on
@@ -103,6 +115,12 @@ private:
     // before them: a key's letter in constant time.
     std::vector<std::uint64_t> firsts_;
     std::vector<std::uint32_t> lettersBefore_;
+    // With Dagger::Both, a bit for each key of one reading alone, and the units of a letter with a
+    // dagger alef and their keys read dropped.
+    std::vector<std::uint64_t> onlyDropped_;
+    std::vector<std::uint64_t> onlyAsAlef_;
+    std::vector<std::uint32_t> letterCopy_;
+    std::vector<std::uint32_t> letterKeys_;
     qsizetype size_ = 0;
     qsizetype letterStart_ = 0;
     bool letterOnLatin_ = false;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 namespace text {
 
@@ -262,6 +263,53 @@ private:
     qsizetype aheadTo_ = 0;
 };
 
+bool sameHit(const SubstringFinder::Hit& a, const SubstringFinder::Hit& b) {
+    return a.start == b.start && a.length == b.length;
+}
+
+// The search of one reading's keys among those of both (FoldedText::Dagger::Both), fed its own
+// alone: it keeps where the last pattern's length of them stand, so that a hit's first key is
+// known when it ends.
+class ReadingSearch {
+public:
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+    ReadingSearch(const std::vector<std::uint32_t>& pattern, const std::vector<qsizetype>& fallback)
+        : pattern_(pattern), fallback_(fallback), places_(pattern.size()) {}
+
+    // Feeds the key at place; true when a hit ends there, which begins at first().
+    bool feed(std::uint32_t key, std::size_t place) {
+        const std::size_t length = pattern_.size();
+        places_[fed_++ % length] = place;
+        while (matched_ > 0 && key != pattern_[matched_]) {
+            matched_ = static_cast<std::size_t>(fallback_[matched_ - 1]);
+        }
+        if (key == pattern_[matched_]) {
+            ++matched_;
+        }
+        if (matched_ < length) {
+            return false;
+        }
+        matched_ = static_cast<std::size_t>(fallback_[length - 1]);
+        return true;
+    }
+    [[nodiscard]] std::size_t first() const { return places_[fed_ % pattern_.size()]; }
+    // The earliest place of a key fed that a later hit can begin at; kNone when it begins at a key
+    // not yet fed.
+    [[nodiscard]] std::size_t earliestLater() const {
+        const std::size_t length = pattern_.size();
+        const std::size_t from = fed_ + 1 > length ? fed_ + 1 - length : 0;
+        return from < fed_ ? places_[from % length] : kNone;
+    }
+
+private:
+    const std::vector<std::uint32_t>& pattern_;
+    const std::vector<qsizetype>& fallback_;
+    std::vector<std::size_t> places_;
+    std::size_t fed_ = 0;
+    std::size_t matched_ = 0;
+};
+
 }  // namespace
 
 SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent extent)
@@ -324,37 +372,86 @@ void SubstringFinder::eachHit(QStringView s, const std::function<void(Hit)>& tak
     if (what_.isEmpty()) {
         return;
     }
-    // One letter read as several keys can hold one hit twice, as two readings can. The hits of
-    // one reading come in order, so only those of a text read twice are gathered and sorted.
-    const bool twoReadings = compare_ == Compare::Text &&
-                             rules_.dagger == FoldedText::Dagger::Dropped &&
-                             s.contains(QChar(kDaggerAlef));
-    std::vector<Hit> gathered;
-    std::optional<Hit> last;
-    const auto same = [](const Hit& a, const Hit& b) {
-        return a.start == b.start && a.length == b.length;
-    };
     WordTest words(s);
-    [[maybe_unused]] const bool unordered = forEachOccurrence(s, false, [&](Hit hit) {
-        if (extent_ == Extent::WholeWord && !words.standsAlone(hit)) {
-            return true;
+    const auto takeStanding = [&](Hit hit) {
+        if (extent_ == Extent::Anywhere || words.standsAlone(hit)) {
+            take(hit);
         }
-        if (!last || !same(*last, hit)) {
-            if (twoReadings) {
-                gathered.push_back(hit);
-            } else {
-                take(hit);
-            }
+    };
+    // The two readings of a text with dagger alefs are searched at once, their hits put in order.
+    if (compare_ == Compare::Text && rules_.dagger == FoldedText::Dagger::Dropped &&
+        s.contains(QChar(kDaggerAlef))) {
+        if (!keys_.empty()) {
+            bothReadings(s, takeStanding);
+        }
+        return;
+    }
+    // One letter read as several keys can hold one hit twice, one after the other.
+    std::optional<Hit> last;
+    [[maybe_unused]] const bool unordered = forEachOccurrence(s, false, [&](Hit hit) {
+        if (!last || !sameHit(*last, hit)) {
+            takeStanding(hit);
         }
         last = hit;
         return true;
     });
-    Q_ASSERT(!unordered || twoReadings);
-    std::sort(gathered.begin(), gathered.end(), [](const Hit& a, const Hit& b) {
-        return a.start < b.start || (a.start == b.start && a.length > b.length);
-    });
-    gathered.erase(std::unique(gathered.begin(), gathered.end(), same), gathered.end());
-    std::for_each(gathered.cbegin(), gathered.cend(), take);
+    Q_ASSERT(!unordered);
+}
+
+// Each reading's search hands its hits by where they end, so a hit is held until neither can hand
+// one that starts before it; each reading's hits start in order, so few are held at a time.
+void SubstringFinder::bothReadings(QStringView s, const std::function<void(Hit)>& take) const {
+    FoldedText::Rules both = rules_;
+    both.dagger = FoldedText::Dagger::Both;
+    reading_.read(s, both);
+    const std::vector<std::uint32_t>& keys = reading_.keys();
+    ReadingSearch dropped(keys_, keyFallback_);
+    ReadingSearch asAlef(keys_, keyFallback_);
+    std::vector<Hit> held;
+    qsizetype heldFrom = std::numeric_limits<qsizetype>::max();
+    std::optional<Hit> handed;
+    const auto handOn = [&](qsizetype before) {
+        std::sort(held.begin(), held.end(), [](const Hit& a, const Hit& b) {
+            return a.start < b.start || (a.start == b.start && a.length > b.length);
+        });
+        auto end = held.begin();
+        for (; end != held.end() && end->start < before; ++end) {
+            if (!handed || !sameHit(*handed, *end)) {
+                take(*end);
+                handed = *end;
+            }
+        }
+        held.erase(held.begin(), end);
+        heldFrom = held.empty() ? std::numeric_limits<qsizetype>::max() : held.front().start;
+    };
+    std::optional<Hit> lastDropped;
+    std::optional<Hit> lastAsAlef;
+    const auto hold = [&](const ReadingSearch& search, std::size_t last,
+                          std::optional<Hit>& before) {
+        const qsizetype start = reading_.start(search.first());
+        const Hit hit{start, reading_.end(last) - start};
+        if (!before || !sameHit(*before, hit)) {
+            held.push_back(hit);
+            heldFrom = std::min(heldFrom, start);
+        }
+        before = hit;
+    };
+    for (std::size_t key = 0; key < keys.size(); ++key) {
+        if (!reading_.onlyAsAlef(key) && dropped.feed(keys[key], key)) {
+            hold(dropped, key, lastDropped);
+        }
+        if (!reading_.onlyDropped(key) && asAlef.feed(keys[key], key)) {
+            hold(asAlef, key, lastAsAlef);
+        }
+        if (!held.empty()) {
+            const std::size_t earliest =
+                std::min({dropped.earliestLater(), asAlef.earliestLater(), key + 1});
+            if (earliest < keys.size() && heldFrom < reading_.start(earliest)) {
+                handOn(reading_.start(earliest));
+            }
+        }
+    }
+    handOn(std::numeric_limits<qsizetype>::max());
 }
 
 void SubstringFinder::releaseLong(QStringView s) const {

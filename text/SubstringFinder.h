@@ -61,6 +61,8 @@ private:
     template <typename Take>
     void keySearch(Take&& take) const;
     [[nodiscard]] std::optional<qsizetype> firstByUnits(QStringView s, qsizetype from) const;
+    // eachHit() over a text that both readings of the dagger alef search.
+    void bothReadings(QStringView s, const std::function<void(Hit)>& take) const;
     // Gives back the buffers of the reading of s when s is long: another finder that reads it, as
     // the command line's marks do, would add its own to them.
     void releaseLong(QStringView s) const;
