@@ -1018,9 +1018,10 @@ private slots:
     }
 
     // The loose reading of a long verse takes a few times the verse, however many marks stand on
-    // one letter and however many hits a coloured line marks: a verse of 16 Mi UTF-16 units (32
-    // MB) is searched under a limit on the address space of about ten times that, the program's
-    // own 50 MB in it, and prints what it prints without the limit.
+    // one letter, however many hits a coloured line marks, and in both readings of the dagger
+    // alef: a verse of 16 Mi UTF-16 units (32 MB) is searched under a limit on the address space
+    // of about ten times that, the program's own 50 MB in it, and prints what it prints without
+    // the limit.
     void search_longVerseOfMarks_memoryFollowsTheVerse_data() {
         QTest::addColumn<QByteArray>("verse");
         QTest::addColumn<QStringList>("arguments");
@@ -1035,6 +1036,12 @@ private slots:
             << lettersWithMarks << QStringList{"--search", "\u0628\u064E", "--count"};
         QTest::newRow("letters with marks, coloured")
             << lettersWithMarks << QStringList{"--search", "\u0628\u064E", "--color=always"};
+        // Both readings of the dagger alef: dropped, and read as an alef.
+        const QByteArray daggers = QStringLiteral("\u0628\u0670").repeated(8 << 20).toUtf8();
+        QTest::newRow("dagger alefs, coloured")
+            << daggers << QStringList{"--search", "\u0628", "--color=always"};
+        QTest::newRow("dagger alefs read as alefs")
+            << daggers << QStringList{"--search", "\u0627", "--count"};
     }
     void search_longVerseOfMarks_memoryFollowsTheVerse() {
 #ifdef MIRVANE_SANITIZE
