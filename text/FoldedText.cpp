@@ -194,12 +194,23 @@ std::uint32_t hamzasKept(char32_t letter, const FoldedText::Rules& rules) {
 
 }  // namespace
 
+// Once a letter: inline, as the reading of most letters is little more.
+inline void FoldedText::addLetter(std::size_t firstKey, qsizetype characterLength) {
+    letters_.push_back(static_cast<std::uint32_t>(letterStart_) |
+                       static_cast<std::uint32_t>(characterLength) << kLengthShift);
+    if (firstKey / 64 >= firsts_.size()) [[unlikely]] {
+        firsts_.resize(firstKey / 64 + 1, 0);
+    }
+    firsts_[firstKey / 64] |= std::uint64_t{1} << (firstKey % 64);
+}
+
 void FoldedText::read(QStringView text, const Rules& rules) {
     Q_ASSERT(text.size() <= kMaxLength);
     keys_.clear();
     letter_ = 0;
     letters_.clear();
-    firsts_.clear();
+    // Room for a bit a unit, as nearly every text reads as no more keys than units.
+    firsts_.assign(static_cast<std::size_t>(text.size()) / 64 + 1, 0);
     onlyDropped_.clear();
     onlyAsAlef_.clear();
     size_ = text.size();
@@ -304,15 +315,6 @@ void FoldedText::add(const Unit& unit, qsizetype start, qsizetype end, const Rul
         letterOnLatin_ = false;
     }
     keys_.push_back(packed(unit));
-}
-
-void FoldedText::addLetter(std::size_t firstKey, qsizetype characterLength) {
-    letters_.push_back(static_cast<std::uint32_t>(letterStart_) |
-                       static_cast<std::uint32_t>(characterLength) << kLengthShift);
-    if (firsts_.size() <= firstKey / 64) {
-        firsts_.resize(firstKey / 64 + 1, 0);
-    }
-    firsts_[firstKey / 64] |= std::uint64_t{1} << (firstKey % 64);
 }
 
 // Reads the letter's units into its keys, in canonical order.
