@@ -564,7 +564,7 @@ std::optional<qsizetype> SubstringFinder::firstByUnits(QStringView s, qsizetype 
     if (!keysHoldAlef_ || !byUnits_->heldDagger()) {
         return first;
     }
-    byUnits_->readDaggersAsAlef(s);
+    byUnits_->readDaggersAsAlef();
     // A hit that starts before the first reading's ends among the keys that start before it and
     // the few after them.
     const std::uint32_t* const starts = byUnits_->starts();

@@ -11,7 +11,6 @@ constexpr int kKindShift = 29;
 constexpr std::uint32_t kKeyMask = (1U << kKindShift) - 1;
 constexpr std::uint32_t kKey = static_cast<std::uint32_t>(FoldedText::Alone::Key) + 1;
 constexpr std::uint32_t kSkipped = static_cast<std::uint32_t>(FoldedText::Alone::Skipped) + 1;
-constexpr std::uint32_t kDagger = static_cast<std::uint32_t>(FoldedText::Alone::Dagger) + 1;
 
 std::uint32_t stored(FoldedText::AloneReading reading) {
     return (static_cast<std::uint32_t>(reading.kind) + 1) << kKindShift | reading.key;
@@ -41,7 +40,7 @@ bool UnitKeyReader::read(QStringView text) {
         room_ = size;
     }
     count_ = 0;
-    daggers_ = 0;
+    daggers_.clear();
     // A mark that stands on no letter begins one: the full reading reads a text that starts so.
     if (size == 0 || readingOf(units[0]) >> kKindShift != kKey) {
         return false;
@@ -63,7 +62,7 @@ bool UnitKeyReader::read(QStringView text) {
                 case FoldedText::Alone::Skipped:
                     break;
                 case FoldedText::Alone::Dagger:
-                    ++daggers_;
+                    daggers_.push_back(static_cast<std::uint32_t>(count));
                     continue;
                 case FoldedText::Alone::SkippedWithSpace:
                     if (i + 1 < size && units[i + 1] == u' ') {
@@ -87,31 +86,26 @@ void UnitKeyReader::release() {
     starts_.reset();
     room_ = 0;
     count_ = 0;
-    daggers_ = 0;
+    daggers_ = std::vector<std::uint32_t>();
 }
 
 // Each dagger alef read no key, so the room holds its alef too: the keys move up in place, from
-// the last, and the text is walked back for where the alefs go.
-void UnitKeyReader::readDaggersAsAlef(QStringView text) {
-    const char16_t* const units = text.utf16();
-    const std::uint32_t* const readings = readings_->data();
+// the last, and no second copy is made.
+void UnitKeyReader::readDaggersAsAlef() {
     std::uint32_t* const keys = keys_.get();
     std::uint32_t* const starts = starts_.get();
     std::size_t from = count_;
-    std::size_t to = count_ + daggers_;
+    std::size_t to = count_ + daggers_.size();
     count_ = to;
-    for (auto i = static_cast<std::size_t>(text.size()); to > from;) {
-        if (readings[units[--i]] >> kKindShift != kDagger) {
-            continue;
-        }
-        for (; starts[from - 1] > i; --from, --to) {
-            keys[to - 1] = keys[from - 1];
-            starts[to - 1] = starts[from - 1];
-        }
-        // A dagger alef stands on the letter of the key before it, whose stretch it shares.
-        --to;
+    // A dagger alef stands on the letter of the key before it, whose stretch it shares.
+    for (auto dagger = daggers_.crbegin(); dagger != daggers_.crend(); ++dagger) {
+        const std::size_t before = *dagger;
+        std::copy_backward(keys + before, keys + from, keys + to);
+        std::copy_backward(starts + before, starts + from, starts + to);
+        to -= from - before + 1;
+        from = before;
         keys[to] = FoldedText::kAlef;
-        starts[to] = starts[from - 1];
+        starts[to] = starts[before - 1];
     }
 }
 

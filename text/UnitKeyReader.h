@@ -22,9 +22,9 @@ public:
     // Reads text afresh, its dagger alefs dropped; false when it holds a unit whose reading hangs
     // on what stands around it, which only the full reading reads.
     [[nodiscard]] bool read(QStringView text);
-    // The same text, given again, read again once after read() with each dagger alef an alef on
-    // the letter it stands on.
-    void readDaggersAsAlef(QStringView text);
+    // The same text read again, once after read(), with each dagger alef an alef on the letter it
+    // stands on.
+    void readDaggersAsAlef();
     // Gives back the room, which a long text leaves large.
     void release();
 
@@ -32,7 +32,7 @@ public:
     [[nodiscard]] const std::uint32_t* keys() const { return keys_.get(); }
     [[nodiscard]] const std::uint32_t* starts() const { return starts_.get(); }
     [[nodiscard]] std::size_t count() const { return count_; }
-    [[nodiscard]] bool heldDagger() const { return daggers_ > 0; }
+    [[nodiscard]] bool heldDagger() const { return !daggers_.empty(); }
 
 private:
     [[nodiscard]] std::uint32_t readingOf(char16_t unit);
@@ -47,7 +47,8 @@ private:
     std::unique_ptr<std::uint32_t[]> starts_;
     std::size_t room_ = 0;
     std::size_t count_ = 0;
-    std::size_t daggers_ = 0;
+    // For each dagger alef, how many keys come before it.
+    std::vector<std::uint32_t> daggers_;
 };
 
 }  // namespace text
