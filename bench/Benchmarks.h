@@ -45,6 +45,9 @@ inline constexpr int kLargeScale = kLargeScales[0];
 inline constexpr int kReferences = 18000;
 inline constexpr int kReferencesPastTheEnd = 13000;
 inline constexpr int kLongSuratVerses = 2'000'000;
+// One record of this many fathas (U+064E) in UTF-8 after its byte order mark, for the loose search.
+inline constexpr int kMarksRecordUnits = 60 << 20;
+inline constexpr double kMarksRecordBytes = 3 + 2.0 * kMarksRecordUnits + 1;
 
 // What the last box of a request said, so a benchmark can tell a request that failed from one that
 // worked; empty when it showed none.
@@ -79,6 +82,9 @@ inline constexpr char kPeakRssJson[] = "cli/peak_rss/json_x100";
 inline constexpr char kPeakRssAsSaved[] = "cli/peak_rss/as_saved_x100";
 // `--show 2` of a surat of kLongSuratVerses verses.
 inline constexpr char kPeakRssShowSurat[] = "cli/peak_rss/show_surat_2m";
+// `--search` for a fatha over the record of kMarksRecordUnits of them, plain and coloured.
+inline constexpr char kPeakRssLooseMarks[] = "cli/peak_rss/loose_marks_60mi";
+inline constexpr char kPeakRssLooseMarksColour[] = "cli/peak_rss/loose_marks_60mi_color";
 inline constexpr char kHeadOne[] = "cli/search_e_head_1_x100";
 inline constexpr char kReferences[] = "cli/show_18000_references";
 inline constexpr char kReferencesPastTheEnd[] = "cli/show_13000_past_the_end";

@@ -191,6 +191,14 @@ void writeLongSurat(const QString& path) {
     testsupport::writeFile(path, records);
 }
 
+// The record of marks, written at path unless it is there already.
+void writeMarksRecord(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        testsupport::writeFile(
+            path, "\xEF\xBB\xBF" + QString(kMarksRecordUnits, QChar(0x064E)).toUtf8() + '#');
+    }
+}
+
 // The command line on the database 100 times the real one, on a surat of two million verses, and
 // with thousands of references.
 void registerCommandLineScale(const QByteArray& program, const QByteArray& database,
@@ -212,6 +220,12 @@ void registerCommandLineScale(const QByteArray& program, const QByteArray& datab
         row::kPeakRssShowSurat,
         {QFile::decodeName(program), u"--database"_qs, longSurat, u"--show"_qs, u"2"_qs},
         [=] { writeLongSurat(longSurat); });
+    const QString marks = large.scratchPath(QStringLiteral("marks-60mi.txt"));
+    const QStringList searchMarks{QFile::decodeName(program), u"--database"_qs, marks,
+                                  u"--search"_qs, QString(QChar(0x064E))};
+    registerPeakRss(row::kPeakRssLooseMarks, searchMarks, [=] { writeMarksRecord(marks); });
+    registerPeakRss(row::kPeakRssLooseMarksColour, searchMarks + QStringList{u"--color=always"_qs},
+                    [=] { writeMarksRecord(marks); });
     registerTimed(row::kHeadOne,
                   {"/bin/sh", "-c", "\"$0\" --database \"$1\" --search e | head -1", program,
                    QFile::encodeName(hundredfold)},

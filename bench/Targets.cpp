@@ -19,6 +19,8 @@ constexpr double kMaxProcessRatio = 3;
 // Lines and a count, which print as they read, against grep.
 constexpr double kMaxStreamedProcessRatio = 1.5;
 constexpr double kMaxCommandLineRss = 40e6;
+// The loose search of a record of marks: four times the record, and the process's own few MB.
+constexpr double kMaxLooseMarksRss = 4 * kMarksRecordBytes + 16e6;
 constexpr double kMaxHeadOneSeconds = 0.050;
 constexpr double kMaxReferencesSeconds = 1;
 constexpr double kMaxCraftedSeconds = 0.050;
@@ -151,6 +153,9 @@ void printTargets(const RecordingReporter& table) {
     for (const char* name : {row::kPeakRssSearchE, row::kPeakRssCount, row::kPeakRssJson,
                              row::kPeakRssAsSaved, row::kPeakRssShowSurat}) {
         check.peak(name, kMaxCommandLineRss);
+    }
+    for (const char* name : {row::kPeakRssLooseMarks, row::kPeakRssLooseMarksColour}) {
+        check.peak(name, kMaxLooseMarksRss);
     }
     check.time(row::kHeadOne, kMaxHeadOneSeconds);
     check.time(row::kReferences, kMaxReferencesSeconds);

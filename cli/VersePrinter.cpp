@@ -8,6 +8,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace cli {
 
 namespace {
@@ -143,75 +145,85 @@ bool VersePrinter::finish() {
 
 // Each line break (CR LF, or a CR or LF alone) becomes one space; hits never overlap, taken from
 // the left as grep takes them. Written as UTF-8 straight into the output through a pointer: a
-// string and an encoding for every line cost more than the search.
+// string and an encoding for every line cost more than the search. A long line goes out a piece
+// at a time, each hit marked as the finder hands it, so that what a verse's printing holds does not
+// grow with the verse.
 void VersePrinter::appendLine(const QString& record) {
-    QList<qsizetype> bounds;  // start, end, start, end...
-    if (marks_) {
-        for (const text::SubstringFinder::Hit& hit : marks_->hits(record)) {
-            if (bounds.isEmpty() || hit.start >= bounds.last()) {
-                bounds << hit.start << hit.start + hit.length;
-            }
-        }
-    }
     const auto* units = reinterpret_cast<const char16_t*>(record.utf16());
-    const auto escaped = [this](char16_t unit) {
-        return escape_ && unit != u'\t' && unit != u'\r' && unit != u'\n' &&
-               text::actedOnByTerminal(unit);
+    char* next = nullptr;
+    const char* end = nullptr;
+    // Room for bytes more, the line at hand written out first when it is long.
+    const auto room = [&](qsizetype bytes) {
+        if (end - next >= bytes) {
+            return;
+        }
+        out_.truncate(next == nullptr ? out_.size() : next - out_.constData());
+        if (out_.size() >= kPieceSize) {
+            output_.write(out_);
+            out_.resize(0);
+        }
+        const qsizetype size = out_.size();
+        out_.resize(size + std::max(bytes, kPieceSize));
+        next = out_.data() + size;
+        end = out_.constData() + out_.size();
     };
-    qsizetype escapes = 0;
-    for (qsizetype i = 0; escape_ && i < record.size(); ++i) {
-        escapes += escaped(units[i]) ? 1 : 0;
-    }
-    const qsizetype start = out_.size();
-    // At most three bytes a character (four a pair), eight an escape, the marks, and the LF.
-    out_.resize(start + 3 * record.size() + 8 * escapes + bounds.size() * kHitStart.size() + 1);
-    char* next = out_.data() + start;
-    const auto put = [&next](auto bytes) {
+    const auto put = [&](auto bytes) {
+        room(bytes.size());
         for (const auto c : bytes) {
             *next++ = static_cast<char>(c);
         }
     };
-    qsizetype bound = 0;
-    for (qsizetype i = 0;; ++i) {
-        for (; bound < bounds.size() && bounds[bound] == i; ++bound) {
-            put(bound % 2 == 0 ? kHitStart : kHitEnd);
-        }
-        if (i == record.size()) {
-            break;
-        }
-        const char16_t unit = units[i];
-        const bool markAfter = bound < bounds.size() && bounds[bound] == i + 1;
-        if (escaped(unit)) {
-            put(text::terminalEscape(unit));
-        } else if (unit < 0x80) {
-            if (unit != u'\r' && unit != u'\n') {
-                *next++ = static_cast<char>(unit);
-                continue;
+    // The units from i to limit, where a mark or the end of the line stands.
+    qsizetype i = 0;
+    const auto putUntil = [&](qsizetype limit) {
+        for (; i < limit; ++i) {
+            // At most three bytes a character (four a pair), or an escape.
+            room(8);
+            const char16_t unit = units[i];
+            if (escape_ && unit != u'\t' && unit != u'\r' && unit != u'\n' &&
+                text::actedOnByTerminal(unit)) {
+                put(text::terminalEscape(unit));
+            } else if (unit < 0x80) {
+                if (unit != u'\r' && unit != u'\n') {
+                    *next++ = static_cast<char>(unit);
+                    continue;
+                }
+                *next++ = ' ';
+                if (unit == u'\r' && i + 1 < limit && units[i + 1] == u'\n') {
+                    ++i;
+                }
+            } else if (unit < 0x800) {
+                *next++ = static_cast<char>(0xC0 | (unit >> 6));
+                *next++ = static_cast<char>(0x80 | (unit & 0x3F));
+            } else if (QChar::isHighSurrogate(unit) && i + 1 < limit &&
+                       QChar::isLowSurrogate(units[i + 1])) {
+                // A character beyond U+FFFF: one four-byte sequence, never its two halves.
+                const char32_t point = QChar::surrogateToUcs4(unit, units[++i]);
+                *next++ = static_cast<char>(0xF0 | (point >> 18));
+                *next++ = static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+                *next++ = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+                *next++ = static_cast<char>(0x80 | (point & 0x3F));
+            } else {
+                // A half of a pair standing alone is no character: shown as the replacement one.
+                const char16_t shown = QChar::isSurrogate(unit) ? char16_t(0xFFFD) : unit;
+                *next++ = static_cast<char>(0xE0 | (shown >> 12));
+                *next++ = static_cast<char>(0x80 | ((shown >> 6) & 0x3F));
+                *next++ = static_cast<char>(0x80 | (shown & 0x3F));
             }
-            *next++ = ' ';
-            if (unit == u'\r' && i + 1 < record.size() && units[i + 1] == u'\n' && !markAfter) {
-                ++i;
-            }
-        } else if (unit < 0x800) {
-            *next++ = static_cast<char>(0xC0 | (unit >> 6));
-            *next++ = static_cast<char>(0x80 | (unit & 0x3F));
-        } else if (QChar::isHighSurrogate(unit) && i + 1 < record.size() &&
-                   QChar::isLowSurrogate(units[i + 1]) && !markAfter) {
-            // A character beyond U+FFFF: one four-byte sequence, never its two halves.
-            const char32_t point = QChar::surrogateToUcs4(unit, units[++i]);
-            *next++ = static_cast<char>(0xF0 | (point >> 18));
-            *next++ = static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-            *next++ = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-            *next++ = static_cast<char>(0x80 | (point & 0x3F));
-        } else {
-            // A half of a pair standing alone is no character: shown as the replacement one.
-            const char16_t shown = QChar::isSurrogate(unit) ? char16_t(0xFFFD) : unit;
-            *next++ = static_cast<char>(0xE0 | (shown >> 12));
-            *next++ = static_cast<char>(0x80 | ((shown >> 6) & 0x3F));
-            *next++ = static_cast<char>(0x80 | (shown & 0x3F));
         }
+    };
+    if (marks_) {
+        marks_->eachHit(record, [&](text::SubstringFinder::Hit hit) {
+            if (hit.start >= i) {
+                putUntil(hit.start);
+                put(kHitStart);
+                putUntil(hit.start + hit.length);
+                put(kHitEnd);
+            }
+        });
     }
-    *next++ = '\n';
+    putUntil(record.size());
+    put(QByteArrayView("\n"));
     out_.truncate(next - out_.constData());
 }
 

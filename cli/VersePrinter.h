@@ -62,7 +62,9 @@ private:
     std::optional<text::SubstringFinder> marks_;
     StandardOutput& output_;  // not owned
     qsizetype verses_ = 0;
-    QByteArray out_;  // the line at hand
+    // The line at hand, written out in pieces of about this size when it is long.
+    static constexpr qsizetype kPieceSize = 64 * 1024;
+    QByteArray out_;
 };
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <bit>
 
 namespace text {
 
@@ -41,12 +42,40 @@ bool isArabicMark(char32_t point) {
 enum Trait : std::uint8_t {
     // Begins a letter of its own: a starter that is none of the marks.
     kBeginsLetter = 1,
-    kLatin = 2,
     // What the comparison skips when the search text holds none: the Arabic marks and tatweel and
     // the soft hyphen anywhere, the combining diacritical marks on a Latin letter.
-    kMark = 4,
-    kMarkOnLatin = 8,
+    kMark = 2,
+    kMarkOnLatin = 4,
+    kLatin = 8,
 };
+
+// A unit of the letter being read as it waits among the keys: its code point, its combining class
+// and the traits the closing of the letter reads.
+constexpr int kClassShift = 21;
+constexpr int kTraitShift = 29;
+constexpr std::uint8_t kLetterTraits = kBeginsLetter | kMark | kMarkOnLatin;
+
+std::uint32_t packed(const FoldedText::Unit& unit) {
+    return unit.point | std::uint32_t{unit.combiningClass} << kClassShift |
+           std::uint32_t{static_cast<std::uint8_t>(unit.traits & kLetterTraits)} << kTraitShift;
+}
+
+char32_t pointOf(std::uint32_t unit) {
+    return unit & kPointMask;
+}
+
+int classOf(std::uint32_t unit) {
+    return static_cast<int>(unit >> kClassShift & 0xFF);
+}
+
+std::uint32_t traitsOf(std::uint32_t unit) {
+    return unit >> kTraitShift;
+}
+
+// A letter's start, and above it the length of the character it ends with.
+constexpr int kLengthShift = 30;
+constexpr std::uint32_t kStartMask = (1U << kLengthShift) - 1;
+static_assert(FoldedText::kMaxLength - 1 <= kStartMask);
 
 FoldedText::Unit unitOf(char32_t point) {
     const auto combiningClass = static_cast<std::uint8_t>(QChar::combiningClass(point));
@@ -165,19 +194,32 @@ std::uint32_t hamzasKept(char32_t letter, const FoldedText::Rules& rules) {
 
 }  // namespace
 
+// Once a letter: inline, as the reading of most letters is little more.
+inline void FoldedText::addLetter(std::size_t firstKey, qsizetype characterLength) {
+    letters_.push_back(static_cast<std::uint32_t>(letterStart_) |
+                       static_cast<std::uint32_t>(characterLength) << kLengthShift);
+    if (firstKey / 64 >= firsts_.size()) [[unlikely]] {
+        firsts_.resize(firstKey / 64 + 1, 0);
+    }
+    firsts_[firstKey / 64] |= std::uint64_t{1} << (firstKey % 64);
+}
+
 void FoldedText::read(QStringView text, const Rules& rules) {
+    Q_ASSERT(text.size() <= kMaxLength);
     keys_.clear();
-    starts_.clear();
-    ends_.clear();
-    letter_.clear();
+    letter_ = 0;
+    letters_.clear();
+    // Room for a bit a unit, as nearly every text reads as no more keys than units.
+    firsts_.assign(static_cast<std::size_t>(text.size()) / 64 + 1, 0);
+    onlyDropped_.clear();
+    onlyAsAlef_.clear();
+    size_ = text.size();
     skipsSpace_ = false;
     heldMark_ = false;
     heldDagger_ = false;
     Expansions& table = expansions();
     const qsizetype size = text.size();
     keys_.reserve(static_cast<std::size_t>(size));
-    starts_.reserve(static_cast<std::size_t>(size));
-    ends_.reserve(static_cast<std::size_t>(size));
     for (qsizetype i = 0; i < size;) {
         const qsizetype start = i;
         char32_t point = text[i++].unicode();
@@ -191,14 +233,14 @@ void FoldedText::read(QStringView text, const Rules& rules) {
             }
         }
         const auto [units, length] = table.of(point);
-        if (length == 1 && (units->traits & kBeginsLetter) != 0 && letter_.size() == 1 &&
-            (letter_.front().traits & kBeginsLetter) != 0) {
+        if (length == 1 && (units->traits & kBeginsLetter) != 0 && keys_.size() == letter_ + 1 &&
+            (traitsOf(keys_.back()) & kBeginsLetter) != 0) {
             // A letter after a letter alone, as most are: the last one's key at once, as
             // closeLetter() would give it, and this one begun in its place.
-            keys_.push_back(letterForm(letter_.front().point, rules));
-            starts_.push_back(letterStart_);
-            ends_.push_back(start);
-            letter_.front() = *units;
+            keys_.back() = letterForm(pointOf(keys_.back()), rules);
+            addLetter(letter_, 0);
+            letter_ = keys_.size();
+            keys_.push_back(packed(*units));
             letterStart_ = start;
             letterOnLatin_ = (units->traits & kLatin) != 0;
         } else {
@@ -208,13 +250,56 @@ void FoldedText::read(QStringView text, const Rules& rules) {
         }
         skipsSpace_ = isSignWithSpace(point) && !rules.keepsMarks;
     }
-    closeLetter(size, rules);
+    closeLetter(rules);
+    firsts_.resize((keys_.size() + 63) / 64, 0);
+    if (rules.dagger == Dagger::Both) {
+        onlyDropped_.resize(firsts_.size(), 0);
+        onlyAsAlef_.resize(firsts_.size(), 0);
+    }
+    lettersBefore_.resize(firsts_.size());
+    std::uint32_t before = 0;
+    for (std::size_t word = 0; word < firsts_.size(); ++word) {
+        lettersBefore_[word] = before;
+        before += static_cast<std::uint32_t>(std::popcount(firsts_[word]));
+    }
+}
+
+void FoldedText::release() {
+    // Assigning {} would keep the capacity.
+    keys_ = std::vector<std::uint32_t>();
+    letters_ = std::vector<std::uint32_t>();
+    firsts_ = std::vector<std::uint64_t>();
+    lettersBefore_ = std::vector<std::uint32_t>();
+    onlyDropped_ = std::vector<std::uint64_t>();
+    onlyAsAlef_ = std::vector<std::uint64_t>();
+    letterCopy_ = std::vector<std::uint32_t>();
+    letterKeys_ = std::vector<std::uint32_t>();
+    letter_ = 0;
+}
+
+std::size_t FoldedText::letterOf(std::size_t key) const {
+    const std::uint64_t upTo = ~std::uint64_t{0} >> (63 - key % 64);
+    return lettersBefore_[key / 64] +
+           static_cast<std::size_t>(std::popcount(firsts_[key / 64] & upTo)) - 1;
+}
+
+qsizetype FoldedText::start(std::size_t key) const {
+    return letters_[letterOf(key)] & kStartMask;
+}
+
+qsizetype FoldedText::end(std::size_t key) const {
+    const std::size_t letter = letterOf(key);
+    if (const std::uint32_t length = letters_[letter] >> kLengthShift; length != 0) {
+        return (letters_[letter] & kStartMask) + length;
+    }
+    return letter + 1 < letters_.size() ? letters_[letter + 1] & kStartMask : size_;
 }
 
 void FoldedText::add(const Unit& unit, qsizetype start, qsizetype end, const Rules& rules) {
+    const bool reading = keys_.size() > letter_;
     // A mark skipped on the letter at hand only widens its stretch, which ends where the next
     // letter begins: nearly every letter of the Arabic text carries one or two.
-    if (!rules.keepsMarks && (unit.traits & kMark) != 0 && !letter_.empty()) {
+    if (!rules.keepsMarks && (unit.traits & kMark) != 0 && reading) {
         heldMark_ = true;
         return;
     }
@@ -222,88 +307,156 @@ void FoldedText::add(const Unit& unit, qsizetype start, qsizetype end, const Rul
     if ((unit.traits & kBeginsLetter) != 0 || (rules.keepsMarks && unit.combiningClass == 0)) {
         // A character that folds into two letters ("ᾏ" into "ἇι") gives the first the whole
         // character for its stretch, which would otherwise be empty.
-        closeLetter(!letter_.empty() && letterStart_ == start ? end : start, rules);
+        closeLetter(rules, reading && letterStart_ == start ? end - start : 0);
         letterStart_ = start;
         letterOnLatin_ = (unit.traits & kLatin) != 0;
-    } else if (letter_.empty()) {
+    } else if (!reading) {
         letterStart_ = start;
         letterOnLatin_ = false;
     }
-    letter_.push_back(unit);
+    keys_.push_back(packed(unit));
 }
 
-// Emits the keys of the letter read, in canonical order, as wide as the text up to end.
-void FoldedText::closeLetter(qsizetype end, const Rules& rules) {
-    if (letter_.empty()) {
+// Reads the letter's units into its keys, in canonical order.
+void FoldedText::closeLetter(const Rules& rules, qsizetype characterLength) {
+    const std::size_t first = letter_;
+    const std::size_t count = keys_.size() - first;
+    if (count == 0) {
         return;
     }
+    std::uint32_t* const units = keys_.data() + first;
     // A letter alone, as most are once their skipped marks are left out, is its own key.
-    if (letter_.size() == 1 && (letter_.front().traits & kBeginsLetter) != 0) {
-        keys_.push_back(letterForm(letter_.front().point, rules));
-        starts_.push_back(letterStart_);
-        ends_.push_back(end);
-        letter_.clear();
+    if (count == 1 && (traitsOf(units[0]) & kBeginsLetter) != 0) {
+        units[0] = letterForm(pointOf(units[0]), rules);
+        addLetter(first, characterLength);
+        letter_ = keys_.size();
         return;
     }
-    // Canonical order: by insertion where, as nearly always, a letter carries few units.
-    const auto byClass = [](const Unit& a, const Unit& b) {
-        return a.combiningClass < b.combiningClass;
-    };
-    if (letter_.size() > kFewUnits) {
-        std::stable_sort(letter_.begin() + 1, letter_.end(), byClass);
+    // Canonical order: by insertion where, as nearly always, a letter carries few units; a long
+    // run of marks is nearly always in order already.
+    const auto byClass = [](std::uint32_t a, std::uint32_t b) { return classOf(a) < classOf(b); };
+    if (count > kFewUnits) {
+        if (!std::is_sorted(units + 1, units + count, byClass)) {
+            std::stable_sort(units + 1, units + count, byClass);
+        }
     } else {
-        for (std::size_t i = 2; i < letter_.size(); ++i) {
-            for (std::size_t k = i; k > 1 && byClass(letter_[k], letter_[k - 1]); --k) {
-                std::swap(letter_[k - 1], letter_[k]);
+        for (std::size_t i = 2; i < count; ++i) {
+            for (std::size_t k = i; k > 1 && byClass(units[k], units[k - 1]); --k) {
+                std::swap(units[k - 1], units[k]);
             }
         }
     }
-    const auto first = static_cast<qsizetype>(keys_.size());
-    qsizetype carrier = -1;  // the key the madda and hamzas go onto
-    int blocking = -1;       // the class of the last combining character left apart
-    for (std::size_t i = 0; i < letter_.size(); ++i) {
-        const Unit& unit = letter_[i];
-        const char32_t point = unit.point;
-        if ((unit.traits & (letterOnLatin_ ? kMarkOnLatin | kMark : kMark)) != 0) {
+    const bool both = rules.dagger == Dagger::Both &&
+                      std::any_of(units, units + count,
+                                  [](std::uint32_t unit) { return pointOf(unit) == kDaggerAlef; });
+    if (!both) {
+        keys_.resize(first + readLetter(units, count, units, rules, rules.dagger));
+    } else {
+        // Read as alefs in place, and dropped from a copy of the units.
+        letterCopy_.assign(units, units + count);
+        keys_.resize(first + readLetter(units, count, units, rules, Dagger::AsAlef));
+        letterKeys_.resize(count);
+        letterKeys_.resize(
+            readLetter(letterCopy_.data(), count, letterKeys_.data(), rules, Dagger::Dropped));
+        markReadings(first, (traitsOf(letterCopy_.front()) & kBeginsLetter) != 0);
+    }
+    if (keys_.size() > first) {
+        addLetter(first, characterLength);
+    }
+    letter_ = keys_.size();
+}
+
+// The keys read as alefs stand from first on, those read dropped in letterKeys_. Where the first
+// are the second with alefs put in, they alone stay, the alefs marked as that reading's; otherwise
+// both stay, the dropped first, each key marked as its reading's.
+void FoldedText::markReadings(std::size_t first, bool startsWithLetter) {
+    const std::size_t end = keys_.size();
+    // A letter's alef after its first key is a dagger alef, as is its first where no letter
+    // begins it.
+    const auto daggerAlef = [&](std::size_t key) {
+        return (keys_[key] & kPointMask) == kAlef && (key > first || !startsWithLetter);
+    };
+    std::size_t matched = 0;
+    bool same = true;
+    for (std::size_t key = first; key < end && same; ++key) {
+        if (!daggerAlef(key)) {
+            same = matched < letterKeys_.size() && letterKeys_[matched++] == keys_[key];
+        }
+    }
+    same = same && matched == letterKeys_.size();
+    const auto mark = [](std::vector<std::uint64_t>& bits, std::size_t key) {
+        if (bits.size() <= key / 64) {
+            bits.resize(key / 64 + 1, 0);
+        }
+        bits[key / 64] |= std::uint64_t{1} << (key % 64);
+    };
+    if (same) {
+        for (std::size_t key = first; key < end; ++key) {
+            if (daggerAlef(key)) {
+                mark(onlyAsAlef_, key);
+            }
+        }
+        return;
+    }
+    keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(first), letterKeys_.cbegin(),
+                 letterKeys_.cend());
+    for (std::size_t key = first; key < keys_.size(); ++key) {
+        mark(key < first + letterKeys_.size() ? onlyDropped_ : onlyAsAlef_, key);
+    }
+}
+
+// Reads count units, in canonical order, into keys, which may be where they are: each unit gives at
+// most one key. Gives how many keys it wrote.
+std::size_t FoldedText::readLetter(const std::uint32_t* units, std::size_t count,
+                                   std::uint32_t* keys, const Rules& rules, Dagger dagger) {
+    std::size_t next = 0;
+    std::size_t carrier = 0;  // the key the madda and hamzas go onto
+    bool carried = false;
+    int blocking = -1;  // the class of the last combining character left apart
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t unit = units[i];
+        const char32_t point = pointOf(unit);
+        const int combiningClass = classOf(unit);
+        if ((traitsOf(unit) & (letterOnLatin_ ? kMarkOnLatin | kMark : kMark)) != 0) {
             heldMark_ = true;
             if (rules.keepsMarks) {
-                keys_.push_back(point);
+                keys[next++] = point;
             }
-        } else if (const std::uint32_t bit = hamzaBit(point); bit != 0 && carrier >= 0) {
-            keys_[carrier] |= bit << kFlagShift;
+        } else if (const std::uint32_t bit = hamzaBit(point); bit != 0 && carried) {
+            keys[carrier] |= bit << kFlagShift;
         } else if (point == kDaggerAlef) {
             heldDagger_ = true;
-            if (rules.dagger == Dagger::Kept) {
-                keys_.push_back(point);
-            } else if (rules.dagger == Dagger::AsAlef) {
-                carrier = static_cast<qsizetype>(keys_.size());
-                keys_.push_back(kAlef);
+            if (dagger == Dagger::Kept) {
+                keys[next++] = point;
+            } else if (dagger == Dagger::AsAlef) {
+                carrier = next;
+                carried = true;
+                keys[next++] = kAlef;
             }
-        } else if (i == 0 || unit.combiningClass == 0) {
-            carrier = static_cast<qsizetype>(keys_.size());
+        } else if (i == 0 || combiningClass == 0) {
+            carrier = next;
+            carried = true;
             blocking = -1;
-            keys_.push_back(letterForm(point, rules));
-        } else if (const char32_t letter = carrier >= 0 && blocking < unit.combiningClass
-                                               ? composed(keys_[carrier] & kPointMask, point)
+            keys[next++] = letterForm(point, rules);
+        } else if (const char32_t letter = carried && blocking < combiningClass
+                                               ? composed(keys[carrier] & kPointMask, point)
                                                : 0;
                    letter != 0) {
-            keys_[carrier] = (keys_[carrier] & ~kPointMask) | letter;
+            keys[carrier] = (keys[carrier] & ~kPointMask) | letter;
         } else {
-            blocking = unit.combiningClass;
-            keys_.push_back(point);
+            blocking = combiningClass;
+            keys[next++] = point;
         }
     }
     if (!rules.keepsAllHamzas) {
-        for (auto k = static_cast<std::size_t>(first); k < keys_.size(); ++k) {
-            if (const std::uint32_t bits = keys_[k] >> kFlagShift; bits != 0) {
-                keys_[k] = (keys_[k] & kPointMask) |
-                           (bits & hamzasKept(keys_[k] & kPointMask, rules)) << kFlagShift;
+        for (std::size_t k = 0; k < next; ++k) {
+            if (const std::uint32_t bits = keys[k] >> kFlagShift; bits != 0) {
+                keys[k] = (keys[k] & kPointMask) | (bits & hamzasKept(keys[k] & kPointMask, rules))
+                                                       << kFlagShift;
             }
         }
     }
-    starts_.resize(keys_.size(), letterStart_);
-    ends_.resize(keys_.size(), end);
-    letter_.clear();
+    return next;
 }
 
 FoldedText::AloneReading FoldedText::readAlone(char16_t unit, const Rules& rules) {

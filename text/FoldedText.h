@@ -19,8 +19,10 @@ namespace text {
 // too.
 class FoldedText {
 public:
-    // The dagger alef of a text read for a search text that holds none is matched in two readings.
-    enum class Dagger : std::uint8_t { Kept, Dropped, AsAlef };
+    // The dagger alef of a text read for a search text that holds none is matched in two readings:
+    // dropped, and read as an alef. Both: the keys of the two at once, those of one reading alone
+    // marked as such.
+    enum class Dagger : std::uint8_t { Kept, Dropped, AsAlef, Both };
 
     struct Rules {
         bool keepsMarks = true;
@@ -36,14 +38,23 @@ public:
         QHash<char32_t, std::uint32_t> hamzasKept;
     };
 
-    // Reads text afresh, reusing the buffers of the last reading.
+    // The longest text read: far above a record's longest.
+    static constexpr qsizetype kMaxLength = qsizetype{1} << 30;
+
+    // Reads text, of at most kMaxLength units, afresh, reusing the buffers of the last reading.
     void read(QStringView text, const Rules& rules);
+    // Gives back the buffers, which a long text leaves large.
+    void release();
 
     // A key: the letter's code point, and above it the madda and hamzas it carries.
     [[nodiscard]] const std::vector<std::uint32_t>& keys() const { return keys_; }
-    // Where the stretch of each key begins and ends in the text, in UTF-16 units.
-    [[nodiscard]] const std::vector<qsizetype>& starts() const { return starts_; }
-    [[nodiscard]] const std::vector<qsizetype>& ends() const { return ends_; }
+    // Where the stretch of a key begins and ends in the text, in UTF-16 units.
+    [[nodiscard]] qsizetype start(std::size_t key) const;
+    [[nodiscard]] qsizetype end(std::size_t key) const;
+    // Read with Dagger::Both: whether a key is of the reading that drops the dagger alefs alone, or
+    // of the one that reads them as alefs alone.
+    [[nodiscard]] bool onlyDropped(std::size_t key) const { return bit(onlyDropped_, key); }
+    [[nodiscard]] bool onlyAsAlef(std::size_t key) const { return bit(onlyAsAlef_, key); }
     // Whether the last text read holds a mark, or a dagger alef.
     [[nodiscard]] bool heldMark() const { return heldMark_; }
     [[nodiscard]] bool heldDagger() const { return heldDagger_; }
@@ -79,13 +90,38 @@ public:
 private:
     // A unit of the character that takes the text from start to end.
     void add(const Unit& unit, qsizetype start, qsizetype end, const Rules& rules);
-    void closeLetter(qsizetype end, const Rules& rules);
+    // characterLength: the letter ends with the character it begins at, that many units long, as
+    // the first of two letters that one character folds into does; 0: it ends where the next
+    // letter begins, or with the text.
+    void closeLetter(const Rules& rules, qsizetype characterLength = 0);
+    [[nodiscard]] std::size_t readLetter(const std::uint32_t* units, std::size_t count,
+                                         std::uint32_t* keys, const Rules& rules, Dagger dagger);
+    void markReadings(std::size_t first, bool startsWithLetter);
+    void addLetter(std::size_t firstKey, qsizetype characterLength);
+    static bool bit(const std::vector<std::uint64_t>& bits, std::size_t key) {
+        return (bits[key / 64] >> (key % 64) & 1) != 0;
+    }
+    [[nodiscard]] std::size_t letterOf(std::size_t key) const;
 
+    // The keys read, and after them the letter being read: its first unit, then what stands on
+    // it, in text order, each packed into 32 bits. Closing the letter reads them into its keys in
+    // place, so a letter with a long run of marks takes no more than its keys.
     std::vector<std::uint32_t> keys_;
-    std::vector<qsizetype> starts_;
-    std::vector<qsizetype> ends_;
-    // The letter being read: its first unit, then what stands on it, in text order.
-    std::vector<Unit> letter_;
+    std::size_t letter_ = 0;  // where the letter being read begins in keys_
+    // The positions are kept once a letter, not a key: where the stretch of each letter that gave
+    // keys begins, and above it the length of the character it ends with, if it does.
+    std::vector<std::uint32_t> letters_;
+    // A bit for each key that is its letter's first, and for each 64 keys the letters begun
+    // before them: a key's letter in constant time.
+    std::vector<std::uint64_t> firsts_;
+    std::vector<std::uint32_t> lettersBefore_;
+    // With Dagger::Both, a bit for each key of one reading alone, and the units of a letter with a
+    // dagger alef and their keys read dropped.
+    std::vector<std::uint64_t> onlyDropped_;
+    std::vector<std::uint64_t> onlyAsAlef_;
+    std::vector<std::uint32_t> letterCopy_;
+    std::vector<std::uint32_t> letterKeys_;
+    qsizetype size_ = 0;
     qsizetype letterStart_ = 0;
     bool letterOnLatin_ = false;
     // After U+06DD, U+06DE or U+06E9 skipped as marks, the one space after them is skipped too.

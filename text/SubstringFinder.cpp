@@ -4,14 +4,21 @@
 #include "VectorLoopGuard.h"
 
 #include <QChar>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 namespace text {
 
 namespace {
+
+constexpr char16_t kDaggerAlef = u'\u0670';
+
+// The buffers of a reading are kept, for the next text, up to a text this long: far above a verse.
+constexpr qsizetype kKeptLength = qsizetype{1} << 20;
 
 // Eight units tested at once, in the processor's vector registers where it has them (a GCC and
 // Clang extension; elsewhere the compiler splits the work into plain operations).
@@ -256,6 +263,53 @@ private:
     qsizetype aheadTo_ = 0;
 };
 
+bool sameHit(const SubstringFinder::Hit& a, const SubstringFinder::Hit& b) {
+    return a.start == b.start && a.length == b.length;
+}
+
+// The search of one reading's keys among those of both (FoldedText::Dagger::Both), fed its own
+// alone: it keeps where the last pattern's length of them stand, so that a hit's first key is
+// known when it ends.
+class ReadingSearch {
+public:
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+    ReadingSearch(const std::vector<std::uint32_t>& pattern, const std::vector<qsizetype>& fallback)
+        : pattern_(pattern), fallback_(fallback), places_(pattern.size()) {}
+
+    // Feeds the key at place; true when a hit ends there, which begins at first().
+    bool feed(std::uint32_t key, std::size_t place) {
+        const std::size_t length = pattern_.size();
+        places_[fed_++ % length] = place;
+        while (matched_ > 0 && key != pattern_[matched_]) {
+            matched_ = static_cast<std::size_t>(fallback_[matched_ - 1]);
+        }
+        if (key == pattern_[matched_]) {
+            ++matched_;
+        }
+        if (matched_ < length) {
+            return false;
+        }
+        matched_ = static_cast<std::size_t>(fallback_[length - 1]);
+        return true;
+    }
+    [[nodiscard]] std::size_t first() const { return places_[fed_ % pattern_.size()]; }
+    // The earliest place of a key fed that a later hit can begin at; kNone when it begins at a key
+    // not yet fed.
+    [[nodiscard]] std::size_t earliestLater() const {
+        const std::size_t length = pattern_.size();
+        const std::size_t from = fed_ + 1 > length ? fed_ + 1 - length : 0;
+        return from < fed_ ? places_[from % length] : kNone;
+    }
+
+private:
+    const std::vector<std::uint32_t>& pattern_;
+    const std::vector<qsizetype>& fallback_;
+    std::vector<std::size_t> places_;
+    std::size_t fed_ = 0;
+    std::size_t matched_ = 0;
+};
+
 }  // namespace
 
 SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent extent)
@@ -284,6 +338,7 @@ SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent ex
 
 qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
     guardVectorLoop();
+    const auto released = qScopeGuard([&] { releaseLong(s); });
     const qsizetype from = start - 1;
     if (what_.isEmpty()) {
         return from <= s.size() ? start : 0;
@@ -306,30 +361,106 @@ qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
 }
 
 QList<SubstringFinder::Hit> SubstringFinder::hits(QStringView s) const {
-    guardVectorLoop();
     QList<Hit> found;
+    eachHit(s, [&found](Hit hit) { found.append(hit); });
+    return found;
+}
+
+void SubstringFinder::eachHit(QStringView s, const std::function<void(Hit)>& take) const {
+    guardVectorLoop();
+    const auto released = qScopeGuard([&] { releaseLong(s); });
     if (what_.isEmpty()) {
-        return found;
+        return;
     }
     WordTest words(s);
-    const bool unordered = forEachOccurrence(s, false, [&](Hit hit) {
+    const auto takeStanding = [&](Hit hit) {
         if (extent_ == Extent::Anywhere || words.standsAlone(hit)) {
-            found.append(hit);
+            take(hit);
         }
+    };
+    // The two readings of a text with dagger alefs are searched at once, their hits put in order.
+    if (compare_ == Compare::Text && rules_.dagger == FoldedText::Dagger::Dropped &&
+        s.contains(QChar(kDaggerAlef))) {
+        if (!keys_.empty()) {
+            bothReadings(s, takeStanding);
+        }
+        return;
+    }
+    // One letter read as several keys can hold one hit twice, one after the other.
+    std::optional<Hit> last;
+    [[maybe_unused]] const bool unordered = forEachOccurrence(s, false, [&](Hit hit) {
+        if (!last || !sameHit(*last, hit)) {
+            takeStanding(hit);
+        }
+        last = hit;
         return true;
     });
-    const auto before = [](const Hit& a, const Hit& b) {
-        return a.start < b.start || (a.start == b.start && a.length > b.length);
+    Q_ASSERT(!unordered);
+}
+
+// Each reading's search hands its hits by where they end, so a hit is held until neither can hand
+// one that starts before it; each reading's hits start in order, so few are held at a time.
+void SubstringFinder::bothReadings(QStringView s, const std::function<void(Hit)>& take) const {
+    FoldedText::Rules both = rules_;
+    both.dagger = FoldedText::Dagger::Both;
+    reading_.read(s, both);
+    const std::vector<std::uint32_t>& keys = reading_.keys();
+    ReadingSearch dropped(keys_, keyFallback_);
+    ReadingSearch asAlef(keys_, keyFallback_);
+    std::vector<Hit> held;
+    qsizetype heldFrom = std::numeric_limits<qsizetype>::max();
+    std::optional<Hit> handed;
+    const auto handOn = [&](qsizetype before) {
+        std::sort(held.begin(), held.end(), [](const Hit& a, const Hit& b) {
+            return a.start < b.start || (a.start == b.start && a.length > b.length);
+        });
+        auto end = held.begin();
+        for (; end != held.end() && end->start < before; ++end) {
+            if (!handed || !sameHit(*handed, *end)) {
+                take(*end);
+                handed = *end;
+            }
+        }
+        held.erase(held.begin(), end);
+        heldFrom = held.empty() ? std::numeric_limits<qsizetype>::max() : held.front().start;
     };
-    if (unordered) {
-        std::sort(found.begin(), found.end(), before);
+    std::optional<Hit> lastDropped;
+    std::optional<Hit> lastAsAlef;
+    const auto hold = [&](const ReadingSearch& search, std::size_t last,
+                          std::optional<Hit>& before) {
+        const qsizetype start = reading_.start(search.first());
+        const Hit hit{start, reading_.end(last) - start};
+        if (!before || !sameHit(*before, hit)) {
+            held.push_back(hit);
+            heldFrom = std::min(heldFrom, start);
+        }
+        before = hit;
+    };
+    for (std::size_t key = 0; key < keys.size(); ++key) {
+        if (!reading_.onlyAsAlef(key) && dropped.feed(keys[key], key)) {
+            hold(dropped, key, lastDropped);
+        }
+        if (!reading_.onlyDropped(key) && asAlef.feed(keys[key], key)) {
+            hold(asAlef, key, lastAsAlef);
+        }
+        if (!held.empty()) {
+            const std::size_t earliest =
+                std::min({dropped.earliestLater(), asAlef.earliestLater(), key + 1});
+            if (earliest < keys.size() && heldFrom < reading_.start(earliest)) {
+                handOn(reading_.start(earliest));
+            }
+        }
     }
-    // One letter read as several keys can hold one hit twice, as two readings can.
-    const auto twice = std::unique(found.begin(), found.end(), [](const Hit& a, const Hit& b) {
-        return a.start == b.start && a.length == b.length;
-    });
-    found.erase(twice, found.end());
-    return found;
+    handOn(std::numeric_limits<qsizetype>::max());
+}
+
+void SubstringFinder::releaseLong(QStringView s) const {
+    if (s.size() > kKeptLength) {
+        reading_.release();
+        if (byUnits_) {
+            byUnits_->release();
+        }
+    }
 }
 
 template <typename Take>
@@ -409,8 +540,8 @@ template <typename Take>
 void SubstringFinder::keySearch(Take&& take) const {
     const std::vector<std::uint32_t>& keys = reading_.keys();
     searchKeys(keys_, keyFallback_, keys.data(), keys.size(), [&](std::size_t last) {
-        const qsizetype start = reading_.starts()[last + 1 - keys_.size()];
-        return take(Hit{start, reading_.ends()[last] - start});
+        const qsizetype start = reading_.start(last + 1 - keys_.size());
+        return take(Hit{start, reading_.end(last) - start});
     });
 }
 
@@ -436,7 +567,7 @@ std::optional<qsizetype> SubstringFinder::firstByUnits(QStringView s, qsizetype 
     byUnits_->readDaggersAsAlef();
     // A hit that starts before the first reading's ends among the keys that start before it and
     // the few after them.
-    const qsizetype* const starts = byUnits_->starts();
+    const std::uint32_t* const starts = byUnits_->starts();
     const std::size_t size = byUnits_->count();
     const auto before =
         first < 0

@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     // Every hit in s, overlapping ones too, by where they start, the longer first where two start
     // at one place; none for an empty what().
     [[nodiscard]] QList<Hit> hits(QStringView s) const;
+    // The hits that hits() lists, handed to take one at a time in the same order: a long text with
+    // many hits needs no list of them.
+    void eachHit(QStringView s, const std::function<void(Hit)>& take) const;
 
 private:
     // Hands take every occurrence in s, until it answers false; the second reading of a text with
@@ -57,6 +61,11 @@ private:
     template <typename Take>
     void keySearch(Take&& take) const;
     [[nodiscard]] std::optional<qsizetype> firstByUnits(QStringView s, qsizetype from) const;
+    // eachHit() over a text that both readings of the dagger alef search.
+    void bothReadings(QStringView s, const std::function<void(Hit)>& take) const;
+    // Gives back the buffers of the reading of s when s is long: another finder that reads it, as
+    // the command line's marks do, would add its own to them.
+    void releaseLong(QStringView s) const;
 
     QString what_;
     Compare compare_;

@@ -32,9 +32,12 @@ std::uint32_t UnitKeyReader::readingOf(char16_t unit) {
 bool UnitKeyReader::read(QStringView text) {
     const char16_t* const units = text.utf16();
     const auto size = static_cast<std::size_t>(text.size());
-    if (keys_.size() < size) {
-        keys_.resize(size);
-        starts_.resize(size);
+    if (room_ < size) {
+        keys_.reset();
+        starts_.reset();
+        keys_ = std::make_unique_for_overwrite<std::uint32_t[]>(size);
+        starts_ = std::make_unique_for_overwrite<std::uint32_t[]>(size);
+        room_ = size;
     }
     count_ = 0;
     daggers_.clear();
@@ -43,8 +46,8 @@ bool UnitKeyReader::read(QStringView text) {
         return false;
     }
     const std::uint32_t* const readings = readings_->data();
-    std::uint32_t* const keys = keys_.data();
-    qsizetype* const starts = starts_.data();
+    std::uint32_t* const keys = keys_.get();
+    std::uint32_t* const starts = starts_.get();
     std::size_t count = 0;
     // Letters and the marks on them, nearly all a text holds, without a branch between them: a
     // key is written either way and counted only for a letter.
@@ -59,7 +62,7 @@ bool UnitKeyReader::read(QStringView text) {
                 case FoldedText::Alone::Skipped:
                     break;
                 case FoldedText::Alone::Dagger:
-                    daggers_.push_back(count);
+                    daggers_.push_back(static_cast<std::uint32_t>(count));
                     continue;
                 case FoldedText::Alone::SkippedWithSpace:
                     if (i + 1 < size && units[i + 1] == u' ') {
@@ -71,39 +74,39 @@ bool UnitKeyReader::read(QStringView text) {
             }
         }
         keys[count] = reading & kKeyMask;
-        starts[count] = static_cast<qsizetype>(i);
+        starts[count] = static_cast<std::uint32_t>(i);
         count += kind == kKey ? 1 : 0;
     }
     count_ = count;
     return true;
 }
 
+void UnitKeyReader::release() {
+    keys_.reset();
+    starts_.reset();
+    room_ = 0;
+    count_ = 0;
+    daggers_ = std::vector<std::uint32_t>();
+}
+
+// Each dagger alef read no key, so the room holds its alef too: the keys move up in place, from
+// the last, and no second copy is made.
 void UnitKeyReader::readDaggersAsAlef() {
-    droppedKeys_.swap(keys_);
-    droppedStarts_.swap(starts_);
-    const std::size_t dropped = count_;
-    count_ += daggers_.size();
-    if (keys_.size() < count_) {
-        keys_.resize(count_);
-        starts_.resize(count_);
-    }
-    std::size_t to = 0;
-    std::size_t from = 0;
-    const auto copy = [&](std::size_t end) {
-        std::copy(droppedKeys_.begin() + from, droppedKeys_.begin() + end, keys_.begin() + to);
-        std::copy(droppedStarts_.begin() + from, droppedStarts_.begin() + end,
-                  starts_.begin() + to);
-        to += end - from;
-        from = end;
-    };
+    std::uint32_t* const keys = keys_.get();
+    std::uint32_t* const starts = starts_.get();
+    std::size_t from = count_;
+    std::size_t to = count_ + daggers_.size();
+    count_ = to;
     // A dagger alef stands on the letter of the key before it, whose stretch it shares.
-    for (const std::size_t before : daggers_) {
-        copy(before);
-        keys_[to] = FoldedText::kAlef;
-        starts_[to] = droppedStarts_[before - 1];
-        ++to;
+    for (auto dagger = daggers_.crbegin(); dagger != daggers_.crend(); ++dagger) {
+        const std::size_t before = *dagger;
+        std::copy_backward(keys + before, keys + from, keys + to);
+        std::copy_backward(starts + before, starts + from, starts + to);
+        to -= from - before + 1;
+        from = before;
+        keys[to] = FoldedText::kAlef;
+        starts[to] = starts[before - 1];
     }
-    copy(dropped);
 }
 
 }  // namespace text

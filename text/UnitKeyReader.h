@@ -22,12 +22,15 @@ public:
     // Reads text afresh, its dagger alefs dropped; false when it holds a unit whose reading hangs
     // on what stands around it, which only the full reading reads.
     [[nodiscard]] bool read(QStringView text);
-    // The same text read again with each dagger alef an alef on the letter it stands on.
+    // The same text read again, once after read(), with each dagger alef an alef on the letter it
+    // stands on.
     void readDaggersAsAlef();
+    // Gives back the room, which a long text leaves large.
+    void release();
 
     // The keys read, count() of them, and where the stretch of each begins in the text.
-    [[nodiscard]] const std::uint32_t* keys() const { return keys_.data(); }
-    [[nodiscard]] const qsizetype* starts() const { return starts_.data(); }
+    [[nodiscard]] const std::uint32_t* keys() const { return keys_.get(); }
+    [[nodiscard]] const std::uint32_t* starts() const { return starts_.get(); }
     [[nodiscard]] std::size_t count() const { return count_; }
     [[nodiscard]] bool heldDagger() const { return !daggers_.empty(); }
 
@@ -38,14 +41,14 @@ private:
     // Each unit's reading, its kind above and its key below, 0 until first met; shared by the
     // copies of a reader, as the rules are the same.
     std::shared_ptr<std::vector<std::uint32_t>> readings_;
-    // Never shrunk: room for the longest text read so far.
-    std::vector<std::uint32_t> keys_;
-    std::vector<qsizetype> starts_;
+    // Room for a key a unit of the longest text read so far, written only as far as the keys go,
+    // so that a text of marks takes little more than itself.
+    std::unique_ptr<std::uint32_t[]> keys_;
+    std::unique_ptr<std::uint32_t[]> starts_;
+    std::size_t room_ = 0;
     std::size_t count_ = 0;
     // For each dagger alef, how many keys come before it.
-    std::vector<std::size_t> daggers_;
-    std::vector<std::uint32_t> droppedKeys_;
-    std::vector<qsizetype> droppedStarts_;
+    std::vector<std::uint32_t> daggers_;
 };
 
 }  // namespace text

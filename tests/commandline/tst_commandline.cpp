@@ -938,7 +938,7 @@ private slots:
         huge.close();
         const Run seen =
             run(u"/bin/bash"_qs,
-                {u"-c"_qs, u"ulimit -v 250000 && exec \"$0\" --search a"_qs, folder.program()});
+                {u"-c"_qs, u"ulimit -v 330000 && exec \"$0\" --search a"_qs, folder.program()});
         QCOMPARE(seen.exitCode, 2);
         QCOMPARE(seen.err, QByteArray("mirvane: out of memory\n"));
     }
@@ -1015,6 +1015,53 @@ private slots:
         QVERIFY2(seen.out == expected.out.repeated(repeats),
                  qPrintable(u"printed " + QString::number(seen.out.size()) + u" bytes, not " +
                             QString::number(expected.out.size() * repeats)));
+    }
+
+    // The loose reading of a long verse takes a few times the verse, however many marks stand on
+    // one letter, however many hits a coloured line marks, and in both readings of the dagger
+    // alef: a verse of 16 Mi UTF-16 units (32 MB) is searched under a limit on the address space
+    // of about ten times that, the program's own 50 MB in it, and prints what it prints without
+    // the limit.
+    void search_longVerseOfMarks_memoryFollowsTheVerse_data() {
+        QTest::addColumn<QByteArray>("verse");
+        QTest::addColumn<QStringList>("arguments");
+        const QByteArray marks = QString(16 << 20, QChar(0x064E)).toUtf8();
+        const QByteArray lettersWithMarks =
+            QStringLiteral("\u0628\u064E").repeated(8 << 20).toUtf8();
+        QTest::newRow("marks on one letter")
+            << marks << QStringList{"--search", "\u064E", "--count"};
+        QTest::newRow("marks on one letter, coloured")
+            << marks << QStringList{"--search", "\u064E", "--color=always"};
+        QTest::newRow("letters with marks")
+            << lettersWithMarks << QStringList{"--search", "\u0628\u064E", "--count"};
+        QTest::newRow("letters with marks, coloured")
+            << lettersWithMarks << QStringList{"--search", "\u0628\u064E", "--color=always"};
+        // Both readings of the dagger alef: dropped, and read as an alef.
+        const QByteArray daggers = QStringLiteral("\u0628\u0670").repeated(8 << 20).toUtf8();
+        QTest::newRow("dagger alefs, coloured")
+            << daggers << QStringList{"--search", "\u0628", "--color=always"};
+        QTest::newRow("dagger alefs read as alefs")
+            << daggers << QStringList{"--search", "\u0627", "--count"};
+    }
+    void search_longVerseOfMarks_memoryFollowsTheVerse() {
+#ifdef MIRVANE_SANITIZE
+        QSKIP("the sanitizers reserve more address space than any limit would leave");
+#endif
+        QFETCH(QByteArray, verse);
+        QFETCH(QStringList, arguments);
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path =
+            testsupport::writeFile(folder.filePath(u"long.txt"_qs), "\xEF\xBB\xBF" + verse + '#');
+        const Run expected = mirvane(QStringList{u"--database"_qs, path} + arguments);
+        QCOMPARE(expected.exitCode, 0);
+        const Run seen =
+            run(u"/bin/bash"_qs, QStringList{u"-c"_qs, u"ulimit -v 330000 && exec \"$0\" \"$@\""_qs,
+                                             command, u"--database"_qs, path} +
+                                     arguments);
+        QCOMPARE(seen.err, QByteArray());
+        QCOMPARE(seen.exitCode, 0);
+        QVERIFY(seen.out == expected.out);
     }
 
     // Each record is asked its surat once: listing the surats, or printing all 114 of them, over
