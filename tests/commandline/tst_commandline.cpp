@@ -925,7 +925,8 @@ private slots:
     }
 
     // Memory that runs out is said to, not blamed on the database: one record far larger than the
-    // memory allowed.
+    // memory allowed (the growing record takes about 300 MB of address space; the program itself
+    // runs in under 100 MB).
     void request_outOfMemory_saysSo() {
 #ifdef MIRVANE_SANITIZE
         QSKIP("the sanitizers reserve more address space than any limit would leave");
@@ -938,7 +939,7 @@ private slots:
         huge.close();
         const Run seen =
             run(u"/bin/bash"_qs,
-                {u"-c"_qs, u"ulimit -v 330000 && exec \"$0\" --search a"_qs, folder.program()});
+                {u"-c"_qs, u"ulimit -v 200000 && exec \"$0\" --search a"_qs, folder.program()});
         QCOMPARE(seen.exitCode, 2);
         QCOMPARE(seen.err, QByteArray("mirvane: out of memory\n"));
     }
