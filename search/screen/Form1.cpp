@@ -64,9 +64,11 @@ Widget* placed(Widget* widget, const QString& name, int left, int top, int width
     return widget;
 }
 
-QRadioButton* makeOption(const QString& caption, QWidget* parent) {
+// spoken: the name a screen reader says, for a caption whose letters are cased for the look alone
+// (a speech synthesizer spells "CaSe InSeNsiTiVE" letter by letter).
+QRadioButton* makeOption(const QString& caption, QWidget* parent, const QString& spoken = {}) {
     auto* option = new QRadioButton(caption, parent);
-    option->setAccessibleName(caption);
+    option->setAccessibleName(spoken.isEmpty() ? caption : spoken);
     // A button fills with its button colour unless told otherwise.
     option->setBackgroundRole(QPalette::Window);
     look::setBackground(option, look::kScreenBackground);
@@ -126,8 +128,9 @@ void Form1::buildSearchControls() {
 
     optCaseS = placed(makeOption(QStringLiteral("Case Sensitive"), this),
                       QStringLiteral("optCaseS"), 2280, 960, 2295, 255);
-    optCaseI = placed(makeOption(QStringLiteral("CaSe InSeNsiTiVE"), this),
-                      QStringLiteral("optCaseI"), 5040, 960, 2655, 255);
+    optCaseI = placed(
+        makeOption(QStringLiteral("CaSe InSeNsiTiVE"), this, QStringLiteral("Case Insensitive")),
+        QStringLiteral("optCaseI"), 5040, 960, 2655, 255);
     optCaseI->setChecked(true);
     groupOptions(optCaseS, optCaseI);
 

@@ -136,8 +136,9 @@ private slots:
         }
 
         // The commands follow the controls, in the order of their indexes.
+        // Each name in plain words, whatever the caption's look ("CaSe InSeNsiTiVE").
         const QStringList names{"Text to search",       "Results",   "Case Sensitive",
-                                "CaSe InSeNsiTiVE",     "Only In :", "Only In",
+                                "Case Insensitive",     "Only In :", "Only In",
                                 "All the Holy Quran !", "Search",    "Save this result As",
                                 "Goto Main Screen",     "Exit"};
         QStringList order;
@@ -154,6 +155,7 @@ private slots:
                                      "optOnlySurat", "SuratList", "optFullQuran", "CommandButton_0",
                                      "CommandButton_1", "CommandButton_2", "CommandButton_3"}));
         QCOMPARE(accessibleNames, names);
+        QCOMPARE(form.findChild<QRadioButton*>("optCaseI")->text(), u"CaSe InSeNsiTiVE"_qs);
 
         form.showScreen();
         QVERIFY(QTest::qWaitForWindowActive(&form));
