@@ -178,10 +178,9 @@ void Form3::buildFooter() {
 }
 
 void Form3::buildCommands() {
-    const std::vector<ui::LabelButton*> buttons =
+    commands_ =
         ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); });
-    firstCommand_ = buttons.front();
-    for (ui::LabelButton* button : buttons) {
+    for (ui::LabelButton* button : commands_) {
         connect(button, &ui::LabelButton::pointerMoved, this, &Form3::CommandButton_MouseMove);
         connect(button, &ui::LabelButton::focused, this, &Form3::CommandButton_GotFocus);
         // What the description box would say, for a user who never points at the command.
@@ -230,9 +229,10 @@ void Form3::CommandButton_GotFocus(int index) {
 
 void Form3::showEvent(QShowEvent* event) {
     Screen::showEvent(event);
-    // Each time the menu comes back, a keyboard user starts from its first command.
+    // The menu starts on its first command; back from a screen, a keyboard user is where they left,
+    // on the command that opened it.
     if (!event->spontaneous()) {
-        firstCommand_->setFocus(Qt::OtherFocusReason);
+        commands_[std::size_t(returnTo_)]->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -256,10 +256,12 @@ void Form3::keyPressEvent(QKeyEvent* event) {
 void Form3::CommandButton_Click(int index) {
     switch (index) {
         case kSearch:
+            returnTo_ = index;
             hide();
             showSearchScreen_();
             break;
         case kView:
+            returnTo_ = index;
             hide();
             showReaderScreen_();
             break;

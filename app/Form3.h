@@ -4,9 +4,14 @@
 #include "widgets/Screen.h"
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QWidget;
+
+namespace ui {
+class LabelButton;
+}
 
 namespace data {
 class Database;
@@ -58,7 +63,9 @@ private:
     std::function<void()> showReaderScreen_;
     std::function<void()> quitProgram_;
     QLabel* lblDescription = nullptr;
-    QWidget* firstCommand_ = nullptr;
+    std::vector<ui::LabelButton*> commands_;  // in the order of their indexes
+    // The command whose screen was last opened, which has the focus when the menu comes back.
+    int returnTo_ = 0;
 };
 
 }  // namespace app

@@ -201,8 +201,9 @@ private slots:
         QCOMPARE(description()->text(), text);
     }
 
-    // The first command has the focus whenever the menu is shown; Tab, Shift+Tab and the arrows
-    // go round the four, and the description box follows.
+    // The first command has the focus when the menu is first shown, and the command that opened a
+    // screen when the menu comes back from it; Tab, Shift+Tab and the arrows go round the four,
+    // and the description box follows.
     void focus_startsOnSearch_movesRoundTheCommands() {
         QVERIFY(QTest::qWaitForWindowActive(fixture->program.mainMenu()));
         QCOMPARE(QApplication::focusWidget(), command(0));
@@ -223,13 +224,21 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), command(then));
             QCOMPARE(description()->text(), u"\r\n" + command(then)->accessibleDescription());
         }
-        // Back from another screen, the focus is on the first command again.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V);
-        QVERIFY(QTest::qWaitForWindowActive(fixture->program.readerScreen()));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(QTest::qWaitForWindowActive(fixture->program.mainMenu()));
-        QCOMPARE(QApplication::focusWidget(), command(0));
-        QCOMPARE(description()->text(), u"\r\n" + searchText);
+        // Back from another screen, the focus is on the command that opened it.
+        const struct {
+            Qt::Key key;
+            QWidget* screen;
+            int command;
+        } visits[] = {{Qt::Key_V, fixture->program.readerScreen(), 1},
+                      {Qt::Key_S, fixture->program.searchScreen(), 0}};
+        for (const auto& [key, screen, opener] : visits) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QVERIFY(QTest::qWaitForWindowActive(screen));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(QTest::qWaitForWindowActive(fixture->program.mainMenu()));
+            QCOMPARE(QApplication::focusWidget(), command(opener));
+            QCOMPARE(description()->text(), u"\r\n" + command(opener)->accessibleDescription());
+        }
     }
 
     void description_bareSurfaceEmpties_otherLabelsAndPicturesDoNot() {
