@@ -41,6 +41,7 @@ def on_event(event):
                 note("binding", (source.name, source.queryAction().getKeyBinding(0)))
         elif event.type.startswith("window:activate"):
             note("window", source.name)
+            note("window role", (source.name, source.getRoleName()))
         elif event.type.startswith("object:text-changed:insert") \
                 and source.getRole() == pyatspi.ROLE_COMBO_BOX:
             note("dropdown", (source.name, event.any_data))
@@ -128,6 +129,9 @@ run()
 GLib.timeout_add(60000, lambda: pyatspi.Registry.stop())
 pyatspi.Registry.start()
 
+roles = {d for _, k, d in seen if k == "window role" and d[0] in (MENU, SEARCH, READER)}
+check("every screen is a frame: %r" % sorted(roles),
+      roles == {(MENU, "frame"), (SEARCH, "frame"), (READER, "frame")})
 check("the main menu starts on its first command",
       first("focus", 0, lambda d: d == "Search in Holy Quran") is not None)
 # A screen reader speaks the last part of "<access key>;<menu path>;<shortcut>" on focus.
