@@ -64,11 +64,12 @@ bool chooseDatabase(int argc, char* argv[], std::optional<data::Database>& datab
 int main(int argc, char* argv[]) {
     platform::fillStandardDescriptors();
     platform::installMessageHandler();
-    platform::PrivateFolder::checkRuntimeFolderForQt();
     std::optional<data::Database> database;
     if (!chooseDatabase(argc, argv, database)) {
         return kUsageError;
     }
+    // A window that finds no database only tells so: it makes no folder of its own for Qt.
+    platform::PrivateFolder::checkRuntimeFolderForQt(database && database->present());
     const std::unique_ptr<QApplication> application = widgets::openDisplay(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirvane"));
     QApplication::setDesktopFileName(QStringLiteral("example.mirvane.Mirvane"));

@@ -112,7 +112,7 @@ PrivateFolder PrivateFolder::ofUser() {
     return choose(runtime, homeOfUser());
 }
 
-void PrivateFolder::checkRuntimeFolderForQt() {
+void PrivateFolder::checkRuntimeFolderForQt(bool mayMakeOwn) {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && openRuntime(runtime).isOpen()) {
         return;
@@ -124,7 +124,7 @@ void PrivateFolder::checkRuntimeFolderForQt() {
     }
     // Without one, Qt makes a folder of its own below $TMPDIR, which nothing checked: it gets the
     // program's own below home instead, the one the lock then goes in.
-    const PrivateFolder own = choose(QString(), homeOfUser());
+    const PrivateFolder own = mayMakeOwn ? choose(QString(), homeOfUser()) : PrivateFolder();
     if (own.exists() && openRuntime(own.path()).isOpen()) {
         givenToQt() = own.path();
         ::setenv("XDG_RUNTIME_DIR", QFile::encodeName(own.path()).constData(), 1);

@@ -34,8 +34,10 @@ public:
     // makes the one $XDG_RUNTIME_DIR names when that is missing, and one below $TMPDIR when the
     // variable is unset): keeps $XDG_RUNTIME_DIR when choose() would take it as the runtime
     // folder; otherwise says so, if it was set, and puts the program's own folder below home in
-    // its place (which ofUser() then takes as the home one), or leaves it unset when there is none.
-    static void checkRuntimeFolderForQt();
+    // its place (which ofUser() then takes as the home one), or leaves it unset when there is none
+    // or it may not be made (mayMakeOwn false: a program that only refuses to start writes
+    // nothing).
+    static void checkRuntimeFolderForQt(bool mayMakeOwn);
     // The folder at path as it stands, unchecked: for one the caller made itself. None when path is
     // empty or no folder.
     [[nodiscard]] static PrivateFolder at(const QString& path);

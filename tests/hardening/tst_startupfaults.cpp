@@ -274,6 +274,23 @@ private slots:
         }
     }
 
+    // A window that finds no database only says so and writes nothing, whatever the runtime
+    // folder: none of the program's own is made for Qt. (No display can be reached here, so the
+    // window ends at once after the check.)
+    void missingDatabase_makesNoFolderForQt() {
+        InstalledCopy copy;
+        QVERIFY(copy.copied);
+        QVERIFY(QFile::remove(copy.folder.filePath(u"quran.txt"_qs)));
+        const QTemporaryDir home;
+        QProcess process;
+        copy.start(process, {},
+                   {u"QT_QPA_PLATFORM=xcb"_qs, u"DISPLAY=:65000"_qs, u"HOME="_qs + home.path(),
+                    u"XDG_RUNTIME_DIR="_qs});
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(QDir(home.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
     void withoutProc_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
