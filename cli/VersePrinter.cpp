@@ -115,6 +115,13 @@ void VersePrinter::addSaved(const QString& resultText) {
     output_.write(encoded(resultText));
 }
 
+// Every character a terminal acts on is one unit, none a surrogate: the line breaks and tab,
+// which the text's layout needs, aside.
+bool VersePrinter::shownEscaped(char16_t unit) const {
+    return escape_ && unit != u'\t' && unit != u'\r' && unit != u'\n' &&
+           text::actedOnByTerminal(unit);
+}
+
 // As saved: the save's bytes, but on a terminal what it would act on shown escaped; the line
 // breaks stay, they are the layout.
 QByteArray VersePrinter::encoded(const QString& text) const {
@@ -123,11 +130,11 @@ QByteArray VersePrinter::encoded(const QString& text) const {
     }
     QString shown;
     shown.reserve(text.size());
-    for (const char32_t c : text.toUcs4()) {
-        if (c != U'\r' && c != U'\n' && c != U'\t' && text::actedOnByTerminal(c)) {
-            shown += QLatin1StringView(text::terminalEscape(c));
+    for (const QChar c : text) {
+        if (shownEscaped(c.unicode())) {
+            shown += QLatin1StringView(text::terminalEscape(c.unicode()));
         } else {
-            shown += QString::fromUcs4(&c, 1);
+            shown += c;
         }
     }
     return text::encode(shown, encoding_);
@@ -180,8 +187,7 @@ void VersePrinter::appendLine(const QString& record) {
             // At most three bytes a character (four a pair), or an escape.
             room(8);
             const char16_t unit = units[i];
-            if (escape_ && unit != u'\t' && unit != u'\r' && unit != u'\n' &&
-                text::actedOnByTerminal(unit)) {
+            if (shownEscaped(unit)) {
                 put(text::terminalEscape(unit));
             } else if (unit < 0x80) {
                 if (unit != u'\r' && unit != u'\n') {

@@ -53,6 +53,7 @@ public:
 
 private:
     void appendLine(const QString& record);
+    [[nodiscard]] bool shownEscaped(char16_t unit) const;
     [[nodiscard]] QByteArray encoded(const QString& text) const;
 
     Format format_;

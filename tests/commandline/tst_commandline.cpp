@@ -140,6 +140,15 @@ class CommandLineTest : public QObject {
 
     Run mirvane(const QStringList& arguments) const { return run(command, arguments); }
 
+    // The program run under a limit on its address space, in kilobytes.
+    Run within(int kilobytes, const QString& program, const QStringList& arguments) const {
+        return run(u"/bin/bash"_qs, QStringList{u"-c"_qs,
+                                                u"ulimit -v "_qs + QString::number(kilobytes) +
+                                                    u" && exec \"$0\" \"$@\""_qs,
+                                                program} +
+                                        arguments);
+    }
+
     // The database's records, without their "#".
     QList<QByteArray> records() const {
         QList<QByteArray> all = database.split('#');
@@ -937,9 +946,7 @@ private slots:
         QVERIFY(huge.open(QIODevice::WriteOnly));
         QVERIFY(huge.resize(60 * 1024 * 1024));  // zeros, no "#"
         huge.close();
-        const Run seen =
-            run(u"/bin/bash"_qs,
-                {u"-c"_qs, u"ulimit -v 200000 && exec \"$0\" --search a"_qs, folder.program()});
+        const Run seen = within(200000, folder.program(), {u"--search"_qs, u"a"_qs});
         QCOMPARE(seen.exitCode, 2);
         QCOMPARE(seen.err, QByteArray("mirvane: out of memory\n"));
     }
@@ -1007,10 +1014,7 @@ private slots:
         const Run expected = mirvane(QStringList{u"--database"_qs, small} + arguments);
         QCOMPARE(expected.exitCode, 0);
         QVERIFY(!expected.out.isEmpty());
-        const Run seen =
-            run(u"/bin/bash"_qs, QStringList{u"-c"_qs, u"ulimit -v 150000 && exec \"$0\" \"$@\""_qs,
-                                             command, u"--database"_qs, path} +
-                                     arguments);
+        const Run seen = within(150000, command, QStringList{u"--database"_qs, path} + arguments);
         QCOMPARE(seen.err, QByteArray());
         QCOMPARE(seen.exitCode, 0);
         QVERIFY2(seen.out == expected.out.repeated(repeats),
@@ -1056,10 +1060,7 @@ private slots:
             testsupport::writeFile(folder.filePath(u"long.txt"_qs), "\xEF\xBB\xBF" + verse + '#');
         const Run expected = mirvane(QStringList{u"--database"_qs, path} + arguments);
         QCOMPARE(expected.exitCode, 0);
-        const Run seen =
-            run(u"/bin/bash"_qs, QStringList{u"-c"_qs, u"ulimit -v 330000 && exec \"$0\" \"$@\""_qs,
-                                             command, u"--database"_qs, path} +
-                                     arguments);
+        const Run seen = within(330000, command, QStringList{u"--database"_qs, path} + arguments);
         QCOMPARE(seen.err, QByteArray());
         QCOMPARE(seen.exitCode, 0);
         QVERIFY(seen.out == expected.out);
