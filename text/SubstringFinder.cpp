@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SubstringFinder.h"
 
+#include "EverydaySpelling.h"
 #include "VectorLoopGuard.h"
 
 #include <QChar>
@@ -263,6 +264,14 @@ private:
     qsizetype aheadTo_ = 0;
 };
 
+// Whether a letter or digit ends right before at, the marks before at left out.
+bool letterBefore(QStringView s, qsizetype at) {
+    while (at > 0 && isMark(pointBefore(s, at))) {
+        at -= pointLength(pointBefore(s, at));
+    }
+    return at > 0 && QChar::isLetterOrNumber(pointBefore(s, at));
+}
+
 bool sameHit(const SubstringFinder::Hit& a, const SubstringFinder::Hit& b) {
     return a.start == b.start && a.length == b.length;
 }
@@ -310,9 +319,78 @@ private:
     std::size_t matched_ = 0;
 };
 
+bool comesBefore(const SubstringFinder::Hit& a, const SubstringFinder::Hit& b) {
+    return a.start < b.start || (a.start == b.start && a.length > b.length);
+}
+
+// The runs of words of a text that the everyday reading changes, in order, merged where they
+// meet, so that the hits of each come after those of the one before.
+class ChangedRuns {
+public:
+    struct Run {
+        qsizetype start;
+        qsizetype end;
+    };
+
+    ChangedRuns(QStringView s, qsizetype words, bool marksCount)
+        : s_(s), words_(words), marksCount_(marksCount) {}
+
+    std::optional<Run> next() {
+        if (!pending_) {
+            pending_ = EverydaySpelling::nextChange(s_, resume_, words_, marksCount_);
+        }
+        if (!pending_) {
+            return std::nullopt;
+        }
+        Run run{pending_->start, pending_->end};
+        resume_ = pending_->wordEnd;
+        pending_ = EverydaySpelling::nextChange(s_, resume_, words_, marksCount_);
+        while (pending_ && pending_->start <= run.end) {
+            run.end = std::max(run.end, pending_->end);
+            resume_ = pending_->wordEnd;
+            pending_ = EverydaySpelling::nextChange(s_, resume_, words_, marksCount_);
+        }
+        return run;
+    }
+
+private:
+    QStringView s_;
+    qsizetype words_;
+    bool marksCount_;
+    qsizetype resume_ = 0;
+    std::optional<EverydaySpelling::Change> pending_;
+};
+
 }  // namespace
 
-SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent extent)
+// The everyday reading: the search, in the written reading, of the runs of words its rules change,
+// each read in everyday spelling, and their hits marked on the letters the runs stand for.
+struct SubstringFinder::Everyday {
+    SubstringFinder written;
+    qsizetype words;  // the spaces of the search text, which a hit holds as many of
+    bool marksCount;
+    EverydaySpelling spelling;
+    std::vector<Hit> hits;
+
+    void readRun(QStringView s, ChangedRuns::Run run) {
+        hits.clear();
+        spelling.read(s.sliced(run.start, run.end - run.start));
+        written.eachHit(spelling.text(), [&](Hit hit) {
+            const qsizetype start = run.start + spelling.start(hit.start);
+            // The run begins at a space: what stands before it is outside.
+            if (start == run.start && written.extent_ == Extent::WholeWord &&
+                letterBefore(s, start)) {
+                return;
+            }
+            hits.push_back({start, run.start + spelling.end(hit.start + hit.length - 1) - start});
+        });
+        std::sort(hits.begin(), hits.end(), comesBefore);
+        hits.erase(std::unique(hits.begin(), hits.end(), sameHit), hits.end());
+    }
+};
+
+SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent extent,
+                                 Readings readings)
     : what_(what), compare_(compare), extent_(extent) {
     if (compare_ == Compare::Binary) {
         units_ = what_.toStdU16String();
@@ -334,9 +412,50 @@ SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent ex
         }
     }
     unitFallback_ = fallbacks(units_);
+    // The everyday reading is of the Arabic script, for a search text in it: what its rules write
+    // is Arabic letters and the vocative's space.
+    const qsizetype spaces = std::count_if(keys_.cbegin(), keys_.cend(), [](std::uint32_t key) {
+        return (key & 0x1FFFFF) == u' ';  // a hamza after a space rides on its key
+    });
+    const bool arabic = std::any_of(what_.cbegin(), what_.cend(), [](QChar c) {
+        return c == u' ' || (c >= u'\u0600' && c <= u'\u06FF');
+    });
+    if (readings == Readings::WrittenAndEveryday && compare_ == Compare::Text && arabic) {
+        everyday_ = std::make_shared<Everyday>(
+            Everyday{SubstringFinder(what, compare, extent, Readings::Written),
+                     spaces,
+                     rules_.keepsMarks,
+                     {},
+                     {}});
+    }
 }
 
 qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
+    const qsizetype first = writtenPosition(s, start);
+    if (!everyday_ || what_.isEmpty() || isAscii(s)) {
+        return first;
+    }
+    // The first everyday hit from start on that comes before the written reading's.
+    const qsizetype from = start - 1;
+    qsizetype found = first > 0 ? first - 1 : s.size();
+    ChangedRuns runs(s, everyday_->words, everyday_->marksCount);
+    for (std::optional<ChangedRuns::Run> run = runs.next(); run && run->start < found;
+         run = runs.next()) {
+        if (run->end <= from) {
+            continue;
+        }
+        everyday_->readRun(s, *run);
+        const auto hit = std::find_if(everyday_->hits.cbegin(), everyday_->hits.cend(),
+                                      [from](const Hit& hit) { return hit.start >= from; });
+        if (hit != everyday_->hits.cend()) {
+            found = std::min(found, hit->start);
+            break;
+        }
+    }
+    return found < s.size() ? found + 1 : first;
+}
+
+qsizetype SubstringFinder::writtenPosition(QStringView s, qsizetype start) const {
     guardVectorLoop();
     const auto released = qScopeGuard([&] { releaseLong(s); });
     const qsizetype from = start - 1;
@@ -367,6 +486,44 @@ QList<SubstringFinder::Hit> SubstringFinder::hits(QStringView s) const {
 }
 
 void SubstringFinder::eachHit(QStringView s, const std::function<void(Hit)>& take) const {
+    if (!everyday_ || what_.isEmpty() || isAscii(s)) {
+        writtenHits(s, take);
+        return;
+    }
+    // The written reading's hits, each after the everyday ones that come before it, those of a run
+    // read once the written hits reach it. An everyday hit that starts where a written one does
+    // holds the same letters, read another way: the written one stands for both.
+    ChangedRuns runs(s, everyday_->words, everyday_->marksCount);
+    std::optional<ChangedRuns::Run> run = runs.next();
+    std::vector<Hit> held;
+    std::size_t next = 0;
+    qsizetype writtenStart = -1;
+    const auto handBefore = [&](const Hit* written) {
+        for (;;) {
+            while (next == held.size() && run && (!written || run->start <= written->start)) {
+                everyday_->readRun(s, *run);
+                held.swap(everyday_->hits);
+                next = 0;
+                run = runs.next();
+            }
+            if (next == held.size() || (written && held[next].start >= written->start)) {
+                return;
+            }
+            if (held[next].start != writtenStart) {
+                take(held[next]);
+            }
+            ++next;
+        }
+    };
+    writtenHits(s, [&](Hit hit) {
+        handBefore(&hit);
+        writtenStart = hit.start;
+        take(hit);
+    });
+    handBefore(nullptr);
+}
+
+void SubstringFinder::writtenHits(QStringView s, const std::function<void(Hit)>& take) const {
     guardVectorLoop();
     const auto released = qScopeGuard([&] { releaseLong(s); });
     if (what_.isEmpty()) {

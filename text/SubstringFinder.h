@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,8 +29,13 @@ public:
     // whole words: a hit neither preceded nor followed by a letter or digit, a mark counting as
     // part of the letter before it.
     enum class Extent { Anywhere, WholeWord };
+    // How the text comparison reads a text in the Arabic script: as it is written, and also in
+    // everyday spelling (EverydaySpelling), a hit of either reading counting, once where both
+    // mark the same letters.
+    enum class Readings { Written, WrittenAndEveryday };
 
-    SubstringFinder(const QString& what, Compare compare, Extent extent = Extent::Anywhere);
+    SubstringFinder(const QString& what, Compare compare, Extent extent = Extent::Anywhere,
+                    Readings readings = Readings::WrittenAndEveryday);
 
     // Where a hit stands, in UTF-16 units from 0, and how many units of the searched text it
     // takes: the marks inside it and right after its last letter included, so it need not be as
@@ -51,6 +57,11 @@ public:
     void eachHit(QStringView s, const std::function<void(Hit)>& take) const;
 
 private:
+    struct Everyday;
+
+    // position() and eachHit() in the written reading alone.
+    [[nodiscard]] qsizetype writtenPosition(QStringView s, qsizetype start) const;
+    void writtenHits(QStringView s, const std::function<void(Hit)>& take) const;
     // Hands take every occurrence in s, until it answers false; the second reading of a text with
     // a dagger alef starts over, so true comes back when the hits may be out of order. firstOnly:
     // only the first hit that take accepts counts, so the hits before it may come again.
@@ -84,6 +95,9 @@ private:
     // The reading unit by unit, where the search text allows it.
     mutable std::optional<UnitKeyReader> byUnits_;
     bool keysHoldAlef_ = false;
+    // The everyday reading, where the search text may meet what its rules write; shared by the
+    // copies of a finder, as the search text is the same.
+    std::shared_ptr<Everyday> everyday_;
 };
 
 }  // namespace text

@@ -111,7 +111,7 @@ private slots:
         row("dagger alef read as alef", bismillah, u"\u0627\u0644\u0631\u062D\u0645\u0627\u0646"_qs,
             rahman);
         row("Uthmani spelling found", verse2_3, u"\u0627\u0644\u0635\u0644\u0648\u0629"_qs, salat);
-        row("everyday spelling is not", verse2_3, u"\u0627\u0644\u0635\u0644\u0627\u0629"_qs, {});
+        row("everyday spelling too", verse2_3, u"\u0627\u0644\u0635\u0644\u0627\u0629"_qs, salat);
         row("typed yeh finds alef maksura", ala, u"\u0639\u0644\u064A"_qs, ala);
         row("typed alef maksura finds itself", ala, u"\u0639\u0644\u0649"_qs, ala);
         row("typed alef maksura is no yeh", u"\u0639\u0644\u064A"_qs, u"\u0639\u0644\u0649"_qs, {});
