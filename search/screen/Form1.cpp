@@ -122,7 +122,8 @@ void Form1::buildSearchControls() {
                             QStringLiteral("Label2"), 360, 600, 1815, 255);
     txtSearchText =
         placed(new QLineEdit(this), QStringLiteral("txtSearchText"), 2280, 540, 5775, 375);
-    txtSearchText->setFont(look::arial(9.75));
+    // What the user types may be of any script of the texts, as the results box shows them.
+    txtSearchText->setFont(look::resultsFont(9.75));
     // Qt's default limit would cut a long pasted text and search for another one.
     txtSearchText->setMaxLength(std::numeric_limits<int>::max());
     txtSearchText->setAccessibleName(QStringLiteral("Text to search"));

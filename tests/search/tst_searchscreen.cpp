@@ -14,19 +14,26 @@
 #include "ui/LabelButton.h"
 #include "ui/Twips.h"
 #include "widgets/ProgressBar.h"
+#include "widgets/QtHooks.h"
 #include "widgets/RichTextBox.h"
 #include "widgets/Shape.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QRawFont>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
 
 #include <memory>
 
@@ -67,6 +74,20 @@ QList<QTextBlock> visibleBlocks(widgets::RichTextBox* box) {
         blocks.append(b);
     }
     return blocks;
+}
+
+// The faces that draw part of text laid out in font, as Qt lays it out on one line.
+QStringList facesDrawing(const QString& text, const QString& part, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(1e6);
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun& run : layout.glyphRuns(int(text.indexOf(part)), int(part.size()))) {
+        faces << run.rawFont().familyName();
+    }
+    faces.removeDuplicates();
+    return faces;
 }
 
 }  // namespace
@@ -554,6 +575,48 @@ private slots:
             blocksSeen += record < 0 ? 0 : 1;
         }
         QCOMPARE(blocksSeen, found.size());
+    }
+
+    // An Urdu word in the search field and in the real closing box, found or not, is drawn in the
+    // one face the results box draws it in, so that its letters join: a face without U+06C1 and
+    // U+06D2 leaves them apart from the letters before them.
+    void rightToLeftText_drawnInTheResultsFace_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("inBox");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("search field") << u"\u0627\u0644\u0644\u06c1"_qs << false << QString();
+        QTest::newRow("closing box, no results")
+            << u"\u0627\u0644\u0644\u06c1"_qs << true << u"001.001 \u0628\u0633\u0645"_qs;
+        QTest::newRow("closing box, found")
+            << u"\u06c1\u06d2"_qs << true << u"001.001 \u06a9\u06c1\u06d2 \u06c1\u06d2"_qs;
+    }
+    void rightToLeftText_drawnInTheResultsFace() {
+        QFETCH(QString, word);
+        QFETCH(bool, inBox);
+        QFETCH(QString, record);
+        widgets::QtHooks qtHooks;
+        hooks::Hooks* const previous = hooks::install(&qtHooks);
+        const auto restore = qScopeGuard([&] { hooks::install(previous); });
+        SearchScreenFixture fixture(testsupport::database({record}, text::Encoding::Utf8));
+        fixture.screen.enterText(word);
+        QString shown = fixture.screen.searchText()->text();
+        QFont font = fixture.screen.searchText()->font();
+        if (inBox) {
+            shown.clear();
+            QTimer answer;
+            connect(&answer, &QTimer::timeout, this, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    const auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_qs);
+                    shown = label->text();
+                    font = label->font();
+                    box->accept();
+                }
+            });
+            answer.start(10);
+            fixture.screen.click(search::screen::Form1::kSearch);
+        }
+        QVERIFY2(shown.contains(word), qPrintable(shown));
+        QCOMPARE(facesDrawing(shown, word, font).join(u", "), u"Noto Naskh Arabic"_qs);
     }
 
     void leavesTheNoResultTextUnmarked() {
