@@ -14,7 +14,8 @@ namespace search {
 struct Query {
     QString text;
     text::Compare compare = text::Compare::Text;
-    // The screens find the text anywhere; the command line may ask for whole words.
+    // Anywhere, or as whole words, as the search screen's check box and the command line's --word
+    // ask.
     text::SubstringFinder::Extent extent = text::SubstringFinder::Extent::Anywhere;
 
     // What finds the text's hits as this query asks.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Look.h"
 
+#include "widgets/ScriptFamilies.h"
+
 #include <QAbstractScrollArea>
 #include <QLabel>
 #include <QPalette>
@@ -10,14 +12,11 @@ namespace ui::look {
 
 namespace {
 
-// Arial's look-alikes that Debian ships (fonts-liberation), for where Arial is missing.
-const QStringList kArialLookAlikes{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
-
 // Where Arial and Verdana are missing, use the look-alikes Debian ships (fonts-liberation,
 // fonts-dejavu-core) rather than whatever the system would pick.
 void substituteMissingFonts() {
     static const bool done = [] {
-        QFont::insertSubstitutions(QStringLiteral("Arial"), kArialLookAlikes);
+        QFont::insertSubstitutions(QStringLiteral("Arial"), widgets::arialLookAlikes());
         QFont::insertSubstitutions(
             QStringLiteral("Verdana"),
             {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")});
@@ -46,12 +45,7 @@ QFont arial(double points, bool bold) {
 
 QFont resultsFont(double points) {
     QFont font = arial(points);
-    // A list of families takes no substitutes, so Arial's stand in it by name. The Arabic script
-    // in Noto Naskh Arabic where it is installed: HarfBuzz shapes it in a third of Amiri's time.
-    font.setFamilies(QStringList{QStringLiteral("Arial")} + kArialLookAlikes +
-                     QStringList{QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Amiri"),
-                                 QStringLiteral("Lohit Bengali"),
-                                 QStringLiteral("WenQuanYi Micro Hei")});
+    font.setFamilies(widgets::scriptFamilies());
     return font;
 }
 

@@ -22,9 +22,8 @@ QIcon windowIcon();
 
 QFont arial(double points, bool bold = false);
 QFont verdanaBold(double points);
-// The results boxes' font: Arial for the Latin and Cyrillic letters, then for each other script of
-// the texts a face that draws all of it (the Arabic with its Quranic marks), named rather than left
-// to the system's fallback, which may take a face without them.
+// The results boxes' font, and the search field's: Arial in the families of every script of the
+// texts (widgets::scriptFamilies).
 QFont resultsFont(double points);
 
 // A transparent label with the given font and text colour.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtHooks.h"
 
+#include "ScriptFamilies.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -37,8 +39,12 @@ void QtHooks::messageBox(const QString& text, hooks::Icon icon, const QString& c
     QMessageBox box(
         icon == hooks::Icon::Critical ? QMessageBox::Critical : QMessageBox::Information, caption,
         text, QMessageBox::Ok, QApplication::activeWindow());
-    // Texts carry what the user typed or chose, such as a search text or a path.
+    // Texts carry what the user typed or chose, such as a search text or a path, in any script of
+    // the texts: drawn in the results boxes' faces, a word keeps its letters joined.
     box.setTextFormat(Qt::PlainText);
+    QFont font = box.font();
+    font.setFamilies(scriptFamilies());
+    box.setFont(font);
     box.exec();
 }
 

@@ -19,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QIcon>
@@ -64,10 +65,11 @@ Widget* placed(Widget* widget, const QString& name, int left, int top, int width
     return widget;
 }
 
-// spoken: the name a screen reader says, for a caption whose letters are cased for the look alone
-// (a speech synthesizer spells "CaSe InSeNsiTiVE" letter by letter).
-QRadioButton* makeOption(const QString& caption, QWidget* parent, const QString& spoken = {}) {
-    auto* option = new QRadioButton(caption, parent);
+// An option button or check box. spoken: the name a screen reader says, for a caption whose letters
+// are cased for the look alone (a speech synthesizer spells "CaSe InSeNsiTiVE" letter by letter).
+template <typename Button = QRadioButton>
+Button* makeOption(const QString& caption, QWidget* parent, const QString& spoken = {}) {
+    auto* option = new Button(caption, parent);
     option->setAccessibleName(spoken.isEmpty() ? caption : spoken);
     // A button fills with its button colour unless told otherwise.
     option->setBackgroundRole(QPalette::Window);
@@ -108,10 +110,10 @@ Form1::Form1(const data::Database& database, std::function<void()> gotoMainScree
     const std::vector<ui::LabelButton*> commands =
         ui::buildCommands(this, kCommands, [this](int index) { CommandButton_Click(index); });
     // Not in the results box, where Return belongs to reading.
-    ui::runOnReturn(commands[kSearch],
-                    {txtSearchText, optCaseS, optCaseI, optOnlySurat, SuratList, optFullQuran});
+    ui::runOnReturn(commands[kSearch], {txtSearchText, optCaseS, optCaseI, optOnlySurat, SuratList,
+                                        optFullQuran, chkWholeWords});
     setFocusOrder();
-    ui::joinTabChain(optFullQuran, commands);
+    ui::joinTabChain(chkWholeWords, commands);
     new ui::FocusMark(this);
 }
 
@@ -120,7 +122,8 @@ void Form1::buildSearchControls() {
                             QStringLiteral("Label2"), 360, 600, 1815, 255);
     txtSearchText =
         placed(new QLineEdit(this), QStringLiteral("txtSearchText"), 2280, 540, 5775, 375);
-    txtSearchText->setFont(look::arial(9.75));
+    // What the user types may be of any script of the texts, as the results box shows them.
+    txtSearchText->setFont(look::resultsFont(9.75));
     // Qt's default limit would cut a long pasted text and search for another one.
     txtSearchText->setMaxLength(std::numeric_limits<int>::max());
     txtSearchText->setAccessibleName(QStringLiteral("Text to search"));
@@ -133,6 +136,8 @@ void Form1::buildSearchControls() {
         QStringLiteral("optCaseI"), 5040, 960, 2655, 255);
     optCaseI->setChecked(true);
     groupOptions(optCaseS, optCaseI);
+    chkWholeWords = placed(makeOption<QCheckBox>(QStringLiteral("Whole words only"), this),
+                           QStringLiteral("chkWholeWords"), 7860, 960, 2415, 255);
 
     placed(makeHeading(QStringLiteral("Search In :"), this), QStringLiteral("Label1"), 360, 1320,
            1455, 255);
@@ -176,6 +181,7 @@ void Form1::setFocusOrder() {
     setTabOrder(optCaseI, optOnlySurat);
     setTabOrder(optOnlySurat, SuratList);
     setTabOrder(SuratList, optFullQuran);
+    setTabOrder(optFullQuran, chkWholeWords);
     txtSearchText->setFocus();
 }
 
@@ -217,7 +223,9 @@ void Form1::RunSearch() {
         txtResults->setText(QString());
 
         const Query query{txtSearchText->text(),
-                          optCaseS->isChecked() ? text::Compare::Binary : text::Compare::Text};
+                          optCaseS->isChecked() ? text::Compare::Binary : text::Compare::Text,
+                          chkWholeWords->isChecked() ? text::SubstringFinder::Extent::WholeWord
+                                                     : text::SubstringFinder::Extent::Anywhere};
         WordSearch search(
             query,
             optOnlySurat->isChecked() ? std::optional(SuratList->currentText()) : std::nullopt,

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
@@ -19,8 +20,9 @@ namespace search::screen {
 
 class SearchHighlighter;
 
-// The search screen: the user types a word or phrase, picks the scope and the case mode, searches,
-// reads and saves the matching records, goes back to the main menu or quits.
+// The search screen: the user types a word or phrase, picks the scope, the case mode and whether
+// only whole words count, searches, reads and saves the matching records, goes back to the main
+// menu or quits.
 class Form1 : public ui::ResultsScreen {
     Q_OBJECT
 
@@ -53,6 +55,7 @@ private:
     QRadioButton* optOnlySurat = nullptr;
     QComboBox* SuratList = nullptr;
     QRadioButton* optFullQuran = nullptr;
+    QCheckBox* chkWholeWords = nullptr;
     widgets::ProgressBar* ProgressBar = nullptr;
     SearchHighlighter* highlighter_ = nullptr;
     long stepsTaken_ = 0;  // by the whole-text search under way

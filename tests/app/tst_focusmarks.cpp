@@ -74,7 +74,7 @@ private slots:
         QTest::addColumn<QString>("screenName");
         QTest::addColumn<QString>("name");
         for (const char* name : {"txtSearchText", "txtResults", "optCaseS", "optCaseI",
-                                 "optOnlySurat", "SuratList", "optFullQuran"}) {
+                                 "optOnlySurat", "SuratList", "optFullQuran", "chkWholeWords"}) {
             QTest::newRow(qPrintable(u"search "_qs + QLatin1String(name)))
                 << u"Form1"_qs << QString::fromLatin1(name);
         }

@@ -155,6 +155,8 @@ private slots:
             Form1::kSearch);
         row("search Enter in optFullQuran", "Form1", "optFullQuran", Qt::Key_Enter,
             Qt::KeypadModifier, Form1::kSearch);
+        row("search Return in chkWholeWords", "Form1", "chkWholeWords", Qt::Key_Return, none,
+            Form1::kSearch);
         row("search Return in results", "Form1", "txtResults", Qt::Key_Return, none, -1);
         row("search Enter in results", "Form1", "txtResults", Qt::Key_Enter, Qt::KeypadModifier,
             -1);

@@ -14,17 +14,26 @@
 #include "ui/LabelButton.h"
 #include "ui/Twips.h"
 #include "widgets/ProgressBar.h"
+#include "widgets/QtHooks.h"
 #include "widgets/RichTextBox.h"
 #include "widgets/Shape.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QRawFont>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
 
 #include <memory>
 
@@ -67,6 +76,20 @@ QList<QTextBlock> visibleBlocks(widgets::RichTextBox* box) {
     return blocks;
 }
 
+// The faces that draw part of text laid out in font, as Qt lays it out on one line.
+QStringList facesDrawing(const QString& text, const QString& part, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(1e6);
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun& run : layout.glyphRuns(int(text.indexOf(part)), int(part.size()))) {
+        faces << run.rawFont().familyName();
+    }
+    faces.removeDuplicates();
+    return faces;
+}
+
 }  // namespace
 
 class SearchScreenTest : public QObject {
@@ -89,6 +112,8 @@ private slots:
         QVERIFY(!fixture.screen.option("optCaseS")->isChecked());
         QVERIFY(fixture.screen.option("optFullQuran")->isChecked());
         QVERIFY(!fixture.screen.option("optOnlySurat")->isChecked());
+        QVERIFY(!fixture.screen.wholeWords()->isChecked());
+        QCOMPARE(fixture.screen.wholeWords()->text(), u"Whole words only"_qs);
         QVERIFY(fixture.screen.searchText()->text().isEmpty());
         QVERIFY(fixture.screen.results()->text().isEmpty());
         QCOMPARE(fixture.screen.progress()->value(), 0.0F);
@@ -130,17 +155,17 @@ private slots:
         QCOMPARE(fixture.screen.results()->palette().color(QPalette::Base),
                  QColor(0x80, 0x80, 0xFF));
         for (const char* name :
-             {"optCaseS", "optCaseI", "optOnlySurat", "optFullQuran", "Frame1"}) {
+             {"optCaseS", "optCaseI", "optOnlySurat", "optFullQuran", "chkWholeWords", "Frame1"}) {
             QCOMPARE(form.findChild<QWidget*>(name)->palette().color(QPalette::Window),
                      kScreenColour);
         }
 
         // The commands follow the controls, in the order of their indexes.
         // Each name in plain words, whatever the caption's look ("CaSe InSeNsiTiVE").
-        const QStringList names{"Text to search",       "Results",   "Case Sensitive",
-                                "Case Insensitive",     "Only In :", "Only In",
-                                "All the Holy Quran !", "Search",    "Save this result As",
-                                "Goto Main Screen",     "Exit"};
+        const QStringList names{"Text to search",       "Results",          "Case Sensitive",
+                                "Case Insensitive",     "Only In :",        "Only In",
+                                "All the Holy Quran !", "Whole words only", "Search",
+                                "Save this result As",  "Goto Main Screen", "Exit"};
         QStringList order;
         QStringList accessibleNames;
         QWidget* w = fixture.screen.searchText();
@@ -151,9 +176,10 @@ private slots:
             }
             w = w->nextInFocusChain();
         } while (w != fixture.screen.searchText());
-        QCOMPARE(order, QStringList({"txtSearchText", "txtResults", "optCaseS", "optCaseI",
-                                     "optOnlySurat", "SuratList", "optFullQuran", "CommandButton_0",
-                                     "CommandButton_1", "CommandButton_2", "CommandButton_3"}));
+        QCOMPARE(order,
+                 QStringList({"txtSearchText", "txtResults", "optCaseS", "optCaseI", "optOnlySurat",
+                              "SuratList", "optFullQuran", "chkWholeWords", "CommandButton_0",
+                              "CommandButton_1", "CommandButton_2", "CommandButton_3"}));
         QCOMPARE(accessibleNames, names);
         QCOMPARE(form.findChild<QRadioButton*>("optCaseI")->text(), u"CaSe InSeNsiTiVE"_qs);
 
@@ -195,6 +221,7 @@ private slots:
         addPlace("Shape_0", 8520, 540, 1695, 375);
         addPlace("optCaseS", 2280, 960, 2295, 255);
         addPlace("optCaseI", 5040, 960, 2655, 255);
+        addPlace("chkWholeWords", 7860, 960, 2415, 255);
         addPlace("Label1", 360, 1320, 1455, 255);
         addPlace("Frame1", 360, 1680, 3615, 855);
         addPlace("optOnlySurat", 0, 30, 1215, 255);
@@ -488,6 +515,108 @@ private slots:
             QVERIFY(hitsSeen >= 5);
         }
         QCOMPARE(box->text(), testsupport::listed(records));
+    }
+
+    // "fe" stands as a word, capitalised, inside words, beside digits and with a combining mark;
+    // the records found and the marks of each, as start+length, none listed for one not found.
+    void wholeWords_findsCountsAndMarksOnlyWords_data() {
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<bool>("wholeWords");
+        QTest::addColumn<QMap<int, QList<Hit>>>("found");
+        QTest::newRow("anywhere: inside words and beside digits too")
+            << "fe" << false << false
+            << QMap<int, QList<Hit>>{{0, {{11, 2}, {19, 2}, {26, 2}}},
+                                     {1, {{12, 2}, {23, 2}}},
+                                     {2, {{8, 2}, {15, 2}}},
+                                     {3, {{8, 3}}}};
+        QTest::newRow("whole words, any case: the mark is part of its letter")
+            << "fe" << false << true
+            << QMap<int, QList<Hit>>{{0, {{11, 2}, {26, 2}}}, {3, {{8, 3}}}};
+        QTest::newRow("whole words, case kept")
+            << "FE" << true << true << QMap<int, QList<Hit>>{{0, {{26, 2}}}};
+        QTest::newRow("whole words, only inside words: nothing found")
+            << "fech" << false << true << QMap<int, QList<Hit>>{};
+    }
+    void wholeWords_findsCountsAndMarksOnlyWords() {
+        QFETCH(QString, term);
+        QFETCH(bool, caseSensitive);
+        QFETCH(bool, wholeWords);
+        using Found = QMap<int, QList<Hit>>;
+        QFETCH(Found, found);
+        const QStringList records{u"001.001 La fe y la FEcha; FE."_qs,
+                                  u"001.002 Una fecha de caf\u00e9"_qs, u"001.003 FE1 y 1fe"_qs,
+                                  u"001.004 fe\u0301 sola"_qs};
+        testsupport::FakeHooks hooks;
+        SearchScreenFixture fixture(testsupport::database(records, text::Encoding::Utf8));
+        fixture.form.showScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture.form));
+        fixture.screen.wholeWords()->setChecked(wholeWords);
+        fixture.screen.search(term, caseSensitive);
+
+        QStringList matches;
+        for (const int record : found.keys()) {
+            matches << records[record];
+        }
+        QCOMPARE(hooks.boxes,
+                 QList{closing(found.isEmpty() ? notFound(term)
+                                               : testsupport::found(term, int(found.size())))});
+        QCOMPARE(fixture.screen.results()->text(), found.isEmpty()
+                                                       ? u"Sorry ! No results were found ..."_qs
+                                                       : testsupport::listed(matches));
+        int blocksSeen = 0;
+        for (const QTextBlock& block : visibleBlocks(fixture.screen.results())) {
+            QList<Hit> marked;
+            for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+                marked.append({range.start, range.length});
+            }
+            const auto record = records.indexOf(block.text());
+            QCOMPARE(marked, record < 0 ? QList<Hit>{} : found.value(int(record)));
+            blocksSeen += record < 0 ? 0 : 1;
+        }
+        QCOMPARE(blocksSeen, found.size());
+    }
+
+    // An Urdu word in the search field and in the real closing box, found or not, is drawn in the
+    // one face the results box draws it in, so that its letters join: a face without U+06C1 and
+    // U+06D2 leaves them apart from the letters before them.
+    void rightToLeftText_drawnInTheResultsFace_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("inBox");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("search field") << u"\u0627\u0644\u0644\u06c1"_qs << false << QString();
+        QTest::newRow("closing box, no results")
+            << u"\u0627\u0644\u0644\u06c1"_qs << true << u"001.001 \u0628\u0633\u0645"_qs;
+        QTest::newRow("closing box, found")
+            << u"\u06c1\u06d2"_qs << true << u"001.001 \u06a9\u06c1\u06d2 \u06c1\u06d2"_qs;
+    }
+    void rightToLeftText_drawnInTheResultsFace() {
+        QFETCH(QString, word);
+        QFETCH(bool, inBox);
+        QFETCH(QString, record);
+        widgets::QtHooks qtHooks;
+        hooks::Hooks* const previous = hooks::install(&qtHooks);
+        const auto restore = qScopeGuard([&] { hooks::install(previous); });
+        SearchScreenFixture fixture(testsupport::database({record}, text::Encoding::Utf8));
+        fixture.screen.enterText(word);
+        QString shown = fixture.screen.searchText()->text();
+        QFont font = fixture.screen.searchText()->font();
+        if (inBox) {
+            shown.clear();
+            QTimer answer;
+            connect(&answer, &QTimer::timeout, this, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    const auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_qs);
+                    shown = label->text();
+                    font = label->font();
+                    box->accept();
+                }
+            });
+            answer.start(10);
+            fixture.screen.click(search::screen::Form1::kSearch);
+        }
+        QVERIFY2(shown.contains(word), qPrintable(shown));
+        QCOMPARE(facesDrawing(shown, word, font).join(u", "), u"Noto Naskh Arabic"_qs);
     }
 
     void leavesTheNoResultTextUnmarked() {

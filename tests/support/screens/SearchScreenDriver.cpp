@@ -6,6 +6,7 @@
 #include "widgets/ProgressBar.h"
 #include "widgets/RichTextBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -34,6 +35,10 @@ QRadioButton* SearchScreenDriver::option(const char* name) const {
 
 QComboBox* SearchScreenDriver::suratList() const {
     return control<QComboBox>(screen_, QStringLiteral("SuratList"));
+}
+
+QCheckBox* SearchScreenDriver::wholeWords() const {
+    return control<QCheckBox>(screen_, QStringLiteral("chkWholeWords"));
 }
 
 widgets::RichTextBox* SearchScreenDriver::results() const {

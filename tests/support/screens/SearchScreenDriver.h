@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
@@ -33,6 +34,7 @@ public:
     [[nodiscard]] QLineEdit* searchText() const;
     [[nodiscard]] QRadioButton* option(const char* name) const;
     [[nodiscard]] QComboBox* suratList() const;
+    [[nodiscard]] QCheckBox* wholeWords() const;
     [[nodiscard]] widgets::RichTextBox* results() const;
     [[nodiscard]] widgets::ProgressBar* progress() const;
     [[nodiscard]] ui::LabelButton* button(int index) const;
