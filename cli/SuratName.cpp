@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SuratName.h"
 
+#include "NameReading.h"
+#include "QuranJsonNames.h"
+#include "data/AsciiDigits.h"
 #include "data/SuratCatalogue.h"
+#include "text/SubstringFinder.h"
 #include "text/TerminalText.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <utility>
 
 namespace cli {
 
@@ -13,126 +19,194 @@ namespace {
 
 constexpr int kSurats = 114;
 constexpr qsizetype kShortestPrefix = 3;
-constexpr std::array<QStringView, 11> kArticles{u"al", u"an",  u"ar", u"as",  u"ash", u"at",
-                                                u"ad", u"adh", u"az", u"ath", u"the"};
+constexpr qsizetype kShortestSkeleton = 2;
+constexpr std::array<QStringView, 4> kSuratWords{u"surah", u"sura", u"surat", u"soorah"};
+constexpr QStringView kSuratWord = u"سورة";
+constexpr QStringView kArabicArticle = u"ال";
 
-QString lettersAndDigits(QStringView text) {
-    QString kept;
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if ((unit >= u'a' && unit <= u'z') || (unit >= u'0' && unit <= u'9')) {
-            kept += c;
-        } else if (unit >= u'A' && unit <= u'Z') {
-            kept += QChar(unit + (u'a' - u'A'));
-        }
-    }
-    return kept;
-}
-
-QString spelledPlainly(QString text) {
-    text.replace(u"ee"_qs, u"i"_qs).replace(u"oo"_qs, u"u"_qs);
-    QString once;
-    for (const QChar c : text) {
-        if (once.isEmpty() || once.back() != c || c.isDigit()) {
-            once += c;
-        }
-    }
-    if (once.endsWith(u'h')) {
-        once.chop(1);
-    }
-    return once;
-}
-
-// The number text spells in ASCII digits, leading zeros allowed; -1 when it is not all digits.
-int digits(QStringView text) {
+// The number text spells in digits, leading zeros allowed; -1 when it is not all digits.
+int digits(QStringView typed) {
+    const QString text = data::asciiDigits(typed);
     if (text.isEmpty() ||
         !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
         return -1;
     }
-    while (text.size() > 1 && text.front() == u'0') {
-        text = text.sliced(1);
+    QStringView number = text;
+    while (number.size() > 1 && number.front() == u'0') {
+        number = number.sliced(1);
     }
-    return text.size() <= 4 ? text.toInt() : 0;
+    return number.size() <= 4 ? number.toInt() : 0;
 }
 
-struct EntryReadings {
-    QStringList name;
-    QStringList all;  // the name's and those of every part of the meaning
+bool holdsLetterOrDigit(QStringView text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// True when typed, compared as a search of any case compares, reads as the whole of name.
+bool readsAsWhole(const text::SubstringFinder& typed, QStringView name) {
+    const QList<text::SubstringFinder::Hit> hits = typed.hits(name);
+    return std::any_of(hits.begin(), hits.end(), [&](const text::SubstringFinder::Hit& hit) {
+        return hit.start == 0 && hit.length == name.size();
+    });
+}
+
+// text without a leading word that says "surat", when a name follows it.
+QStringView withoutSuratWord(QStringView text) {
+    text = text.trimmed();
+    const auto end = std::find_if(text.begin(), text.end(), [](QChar c) { return !c.isLetter(); });
+    const QStringView word = text.first(end - text.begin());
+    QStringView rest = text.sliced(word.size());
+    while (!rest.isEmpty() && !rest.front().isLetterOrNumber()) {
+        rest = rest.sliced(1);
+    }
+    if (word.isEmpty() || rest.isEmpty()) {
+        return text;
+    }
+    const bool suratWord =
+        NameReading::latin(word)
+            ? std::find(kSuratWords.begin(), kSuratWords.end(), NameReading::letters(word)) !=
+                  kSuratWords.end()
+            : readsAsWhole(text::SubstringFinder(word.toString(), text::Compare::Text), kSuratWord);
+    return suratWord ? rest : text;
+}
+
+struct Entry {
+    QStringList names;  // the readings of its names and second names, whole
+    // Of its own names alone (a second name's first letters would make a name typed in part stand
+    // for more surats than it used to): their letters and their readings as starts are read, and
+    // the consonants of their readings.
+    QStringList plainNames;
+    QStringList nameStarts;
+    QStringList skeletons;
+    QStringList others;  // the readings of its meaning and of its names in the texts' languages
+    QStringList loose;   // its names in other letters than Latin ones, compared as searches are
 };
 
-const std::array<EntryReadings, kSurats>& entryReadings() {
-    static const std::array<EntryReadings, kSurats> readings = [] {
-        std::array<EntryReadings, kSurats> all;
+void addName(Entry& entry, QStringView name, bool own = true) {
+    const QStringList readings = NameReading::readings(name);
+    entry.names += readings;
+    if (own) {
+        entry.plainNames += NameReading::plainForms(name);
+        entry.nameStarts += NameReading::startReadings(name);
+        for (const QString& reading : readings) {
+            entry.skeletons += NameReading::skeleton(reading);
+        }
+    }
+}
+
+void addOther(Entry& entry, QStringView name) {
+    if (NameReading::latin(name)) {
+        entry.others += NameReading::readings(name);
+    } else {
+        entry.loose += name.toString();
+    }
+}
+
+const std::array<Entry, kSurats>& entries() {
+    static const std::array<Entry, kSurats> all = [] {
+        std::array<Entry, kSurats> made;
         for (int number = 1; number <= kSurats; ++number) {
-            EntryReadings& entry = all[std::size_t(number - 1)];
-            entry.name = SuratName::readings(SuratName::name(number));
-            entry.all = entry.name;
+            Entry& entry = made[std::size_t(number - 1)];
+            addName(entry, SuratName::name(number));
             for (const QStringView part : SuratName::meaning(number).split(u',')) {
-                entry.all += SuratName::readings(part);
+                addOther(entry, part);
             }
         }
-        return all;
+        for (const data::SecondName& second : data::kSecondNames) {
+            addName(made[std::size_t(second.surat - 1)], second.name, false);
+        }
+        for (const QuranJsonName& named : quranJsonNames()) {
+            Entry& entry = made[std::size_t(named.surat - 1)];
+            if (named.field == QuranJsonName::Field::Transliteration) {
+                addName(entry, named.name);
+            } else {
+                addOther(entry, named.name);
+                if (named.field == QuranJsonName::Field::Arabic &&
+                    named.name.startsWith(kArabicArticle)) {
+                    entry.loose += named.name.sliced(kArabicArticle.size()).toString();
+                }
+            }
+        }
+        return made;
     }();
-    return readings;
+    return all;
 }
 
-bool meet(const QStringList& typed, const QStringList& entry) {
-    return std::any_of(typed.begin(), typed.end(), [&](const QString& reading) {
-        return !reading.isEmpty() && entry.contains(reading);
-    });
-}
-
-bool begins(const QStringList& typed, const QStringList& entry) {
-    return std::any_of(typed.begin(), typed.end(), [&](const QString& reading) {
-        return !reading.isEmpty() &&
-               std::any_of(entry.begin(), entry.end(),
-                           [&](const QString& own) { return own.startsWith(reading); });
-    });
-}
-
-}  // namespace
-
-QStringList SuratName::readings(QStringView text) {
-    const QString plain = lettersAndDigits(text);
-    QStringList forms{plain};
-    for (const QStringView article : kArticles) {
-        if (plain.size() > article.size() && plain.startsWith(article)) {
-            forms.append(plain.sliced(article.size()));
-        }
-    }
-    QStringList readings;
-    for (const QString& form : forms) {
-        if (const QString reading = spelledPlainly(form); !readings.contains(reading)) {
-            readings.append(reading);
-        }
-    }
-    return readings;
-}
-
-QList<int> SuratName::matches(QStringView text) {
-    const QStringList typed = readings(text);
+// The surats that hold, in their member, a text that meets.
+QList<int> surats(QStringList Entry::*member, const std::function<bool(const QString&)>& meets) {
     QList<int> found;
     for (int number = 1; number <= kSurats; ++number) {
-        if (meet(typed, entryReadings()[std::size_t(number - 1)].all)) {
-            found.append(number);
-        }
-    }
-    if (!found.isEmpty() || lettersAndDigits(text).size() < kShortestPrefix) {
-        return found;
-    }
-    for (int number = 1; number <= kSurats; ++number) {
-        if (begins(typed, entryReadings()[std::size_t(number - 1)].name)) {
+        const QStringList& own = entries()[std::size_t(number - 1)].*member;
+        if (std::any_of(own.begin(), own.end(), meets)) {
             found.append(number);
         }
     }
     return found;
 }
 
+// The readings that are not empty: a name of no letters meets none.
+QStringList filled(QStringList readings) {
+    readings.removeAll(QString());
+    return readings;
+}
+
+QList<int> latinMatches(QStringView text) {
+    const QStringList typed = filled(NameReading::readings(text));
+    QList<int> found =
+        surats(&Entry::names, [&](const QString& own) { return typed.contains(own); });
+    // Without an article the typed name meets a meaning or a translation only where its article
+    // is that name's: Indonesian "Kabut" is not "an-Kabut".
+    for (const int number : surats(&Entry::others, [&](const QString& own) {
+             return !typed.isEmpty() && typed.front() == own;
+         })) {
+        if (!found.contains(number)) {
+            found.append(number);
+        }
+    }
+    std::sort(found.begin(), found.end());
+    if (!found.isEmpty() || NameReading::letters(text).size() < kShortestPrefix) {
+        return found;
+    }
+    // Its letters as typed first: "Ad-Du" is the start of Ad-Dukhan, though its reading is that
+    // of Az-Zumar's too.
+    for (const auto& [typedStarts, own] :
+         {std::pair(NameReading::plainForms(text), &Entry::plainNames),
+          std::pair(NameReading::startReadings(text), &Entry::nameStarts)}) {
+        const QStringList starts = filled(typedStarts);
+        found = surats(own, [&](const QString& name) {
+            return std::any_of(starts.begin(), starts.end(),
+                               [&](const QString& start) { return name.startsWith(start); });
+        });
+        if (!found.isEmpty()) {
+            return found;
+        }
+    }
+    QStringList skeletons;
+    for (const QString& reading : typed) {
+        if (const QString skeleton = NameReading::skeleton(reading);
+            skeleton.size() >= kShortestSkeleton) {
+            skeletons += skeleton;
+        }
+    }
+    return surats(&Entry::skeletons, [&](const QString& own) { return skeletons.contains(own); });
+}
+
+}  // namespace
+
+QList<int> SuratName::matches(QStringView text) {
+    text = withoutSuratWord(text);
+    if (NameReading::latin(text)) {
+        return latinMatches(text);
+    }
+    const text::SubstringFinder typed(text.toString(), text::Compare::Text);
+    return surats(&Entry::loose, [&](const QString& own) { return readsAsWhole(typed, own); });
+}
+
 std::variant<int, QString> SuratName::resolve(QStringView text) {
-    if (const int number = digits(text); number >= 0) {
+    if (const int number = digits(withoutSuratWord(text)); number >= 0) {
         return number >= 1 && number <= kSurats ? number : 0;
     }
-    if (lettersAndDigits(text).isEmpty()) {
+    if (!holdsLetterOrDigit(text)) {
         return 0;
     }
     const QList<int> found = matches(text);

@@ -2,6 +2,7 @@
 #include "VerseReference.h"
 
 #include "SuratName.h"
+#include "data/AsciiDigits.h"
 #include "text/TerminalText.h"
 
 #include <algorithm>
@@ -11,9 +12,11 @@ namespace cli {
 
 namespace {
 
-// The whole number that text spells in ASCII digits, leading zeros allowed, when it is 1 to
-// highest; 0 otherwise.
-int wholeNumber(QStringView text, int highest) {
+// The whole number that typed spells in digits, leading zeros allowed, when it is 1 to highest; 0
+// otherwise.
+int wholeNumber(QStringView typed, int highest) {
+    const QString digits = data::asciiDigits(typed);
+    QStringView text = digits;
     if (text.isEmpty() ||
         !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
         return 0;

@@ -121,4 +121,21 @@ const std::array<QStringView, 114> kSuratEntries = {
     u"114. Al-Nas (Mankind)",
 };
 
+// Each as one word with hyphens, as the bash completion offers it.
+const std::array<SecondName, 37> kSecondNames = {{
+    {1, u"Umm-al-Kitab"},   {1, u"Al-Hamd"},        {3, u"Ale-Imran"},
+    {3, u"Aal-e-Imran"},    {9, u"Bara'ah"},        {9, u"Baraat"},
+    {17, u"Bani-Isra'il"},  {17, u"Subhan"},        {32, u"Alif-Lam-Mim-Sajdah"},
+    {35, u"Al-Mala'ikah"},  {40, u"Al-Mu'min"},     {41, u"Ha-Mim-Sajdah"},
+    {41, u"Ha-Mim"},        {45, u"Ash-Shari'ah"},  {47, u"Al-Qital"},
+    {59, u"Bani-an-Nadir"}, {61, u"Al-Hawariyyin"}, {65, u"An-Nisa-al-Qusra"},
+    {66, u"Al-Mutaharrim"}, {67, u"Tabarak"},       {68, u"Nun"},
+    {70, u"Sa'ala"},        {76, u"Ad-Dahr"},       {76, u"Hal-Ata"},
+    {78, u"Amma"},          {83, u"At-Tatfif"},     {88, u"Hal-Ataka"},
+    {94, u"Alam-Nashrah"},  {94, u"Ash-Sharh"},     {98, u"Lam-Yakun"},
+    {106, u"Li-Ilaf"},      {107, u"Ad-Din"},       {107, u"Ara'ayta"},
+    {110, u"At-Tawdi"},     {111, u"Al-Lahab"},     {111, u"Tabbat"},
+    {112, u"At-Tawhid"},
+}};
+
 }  // namespace data

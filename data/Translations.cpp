@@ -1,14 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Translations.h"
 
-#include "platform/FileDescriptor.h"
+#include "platform/SmallFile.h"
 
-#include <QFile>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <cerrno>
 #include <cstring>
 
 namespace data {
@@ -23,44 +17,28 @@ QString reason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The whole index, opened as a file the user may have put there: without waiting on a pipe, and
-// only when it is a regular file of a sane size.
+// The whole index, a file the user may have put there.
 std::variant<QByteArray, QString> indexBytes(const QString& path) {
-    const platform::FileDescriptor file(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!file.isOpen()) {
-        if (errno == ENOENT) {
+    using platform::SmallFile;
+    std::variant<QByteArray, SmallFile::Failure> bytes = SmallFile::read(path, kMaxIndexBytes);
+    const SmallFile::Failure* failure = std::get_if<SmallFile::Failure>(&bytes);
+    if (failure == nullptr) {
+        return std::get<QByteArray>(std::move(bytes));
+    }
+    const QString limit = QString::number(kMaxIndexBytes / 1024) + u" KB";
+    switch (failure->refusal) {
+        case SmallFile::Refusal::Missing:
             return u"the list of translations " + path + u" is missing";
-        }
-        return u"the list of translations " + path + u" cannot be read (" + reason(errno) + u')';
-    }
-    struct stat st {};
-    if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxIndexBytes) {
-        return u"the list of translations " + path + u" is not a regular file of at most " +
-               QString::number(kMaxIndexBytes / 1024) + u" KB";
-    }
-    QByteArray bytes(kMaxIndexBytes + 1, Qt::Uninitialized);
-    qsizetype got = 0;
-    for (ssize_t n = 0; got < bytes.size(); got += n) {
-        n = ::read(file.get(), bytes.data() + got, std::size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR) {
-            n = 0;
-            continue;
-        }
-        if (n < 0) {
-            return u"the list of translations " + path + u" cannot be read (" + reason(errno) +
-                   u')';
-        }
-        if (n == 0) {
+        case SmallFile::Refusal::Unreadable:
+            return u"the list of translations " + path + u" cannot be read (" +
+                   reason(failure->error) + u')';
+        case SmallFile::Refusal::NotRegularOrTooLarge:
+            return u"the list of translations " + path + u" is not a regular file of at most " +
+                   limit;
+        case SmallFile::Refusal::Grown:
             break;
-        }
     }
-    if (got > kMaxIndexBytes) {
-        return u"the list of translations " + path + u" has grown past " +
-               QString::number(kMaxIndexBytes / 1024) + u" KB";
-    }
-    bytes.truncate(got);
-    return bytes;
+    return u"the list of translations " + path + u" has grown past " + limit;
 }
 
 }  // namespace

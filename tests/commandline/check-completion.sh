@@ -37,6 +37,8 @@ expect "--case-sensitive --color --count " mirvane --c
 expect "Al-Balad Al-Baqara Al-Bayyina " mirvane --surat al-ba
 expect "Al-Maida " mirvane --show AL-MAI
 expect "1,Al-Imran " mirvane --show 1,al-im
+expect "Bani-Israil " mirvane --show bani-i
+expect "Al-Mumin Al-Muminun " mirvane --surat al-mumi
 expect "always auto " mirvane --color = a
 expect "never " mirvane --color = n
 expect "always auto never " mirvane --color =
@@ -66,7 +68,8 @@ if [ -z "$listed" ] || [ "$offered" != "$listed" ]; then
     failures=$((failures + 1))
 fi
 
-# Every name offered, with ayat 1, is a verse the command finds: 114 of them, one for each surat.
+# Every name offered, with ayat 1, is a verse the command finds: one for each of the 114 surats, and
+# the second names beside them.
 mapfile -t names < <(complete_words mirvane --surat '')
 expect "Al-Balad Al-Baqara Al-Bayyina " mirvane --surat = al-ba
 arguments=()
@@ -75,7 +78,7 @@ for name in "${names[@]}"; do
 done
 count=$("$command" "${arguments[@]}" --count)
 surats=$("$command" "${arguments[@]}" | cut -c1-3 | sort -u | wc -l)
-if [ "${#names[@]}" -ne 114 ] || [ "$count" != 114 ] || [ "$surats" -ne 114 ]; then
+if [ "${#names[@]}" -le 114 ] || [ "$count" != "${#names[@]}" ] || [ "$surats" -ne 114 ]; then
     echo "FAIL: ${#names[@]} names offered, the command found $count verses of $surats surats" >&2
     failures=$((failures + 1))
 fi

@@ -242,6 +242,13 @@ private slots:
         real("a name that may be several surats", {"--show", "al-ma"}, "", 2,
              u"mirvane: \"al-ma\" may be surat 5 \\(Al -Ma 'ida\\), 19 \\(Maryam\\), 70 "
              u"\\(Al-Maarij\\), 107 \\(Al -Ma 'un\\) or 111 \\(Al-Masadd\\)\n"_qs);
+        real("a name two surats share in two languages", {"--show", "انسان"}, "", 2,
+             u"mirvane: \"انسان\" may be surat 76 \\(Al-Insan\\) or 114 \\(Al-Nas\\)\n"_qs);
+        real("an Arabic name of no surat", {"--show", "كتاب"}, "", 2,
+             u"mirvane: no surat is named \"كتاب\"\n"_qs);
+        real("a run in Arabic-Indic digits", {"--show", "١:١-٧", "--count"}, "7\n", 0);
+        real("a run in extended Arabic-Indic digits", {"--show", "۱:۱-۷"},
+             mirvane({u"--show"_qs, u"1:1-7"_qs}).out, 0);
         real("two requests", {"--search", "a", "--surats"}, "", 2,
              u"mirvane: give one of --search, --show, --surats and --translations\n"_qs);
         real("formats exclude one another", {"--search", "a", "--count", "--json"}, "", 2,
@@ -636,11 +643,66 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("surat");
         const std::pair<const char*, int> names[] = {
-            {"fatiha", 1},   {"al-fatihah", 1}, {"baqarah", 2},    {"cow", 2},      {"The Cow", 2},
-            {"kahf", 18},    {"yasin", 36},     {"ya-sin", 36},    {"an-nas", 114}, {"rahman", 55},
-            {"mulk", 67},    {"ikhlas", 112},   {"asr", 103},      {"alaq", 96},    {"ankabut", 29},
-            {"adiyat", 100}, {"ala", 87},       {"araf", 7},       {"anfal", 8},    {"YASEEN", 36},
-            {"002", 2},      {"nooh", 71},      {"al-muzamil", 73}};
+            {"fatiha", 1},
+            {"al-fatihah", 1},
+            {"baqarah", 2},
+            {"cow", 2},
+            {"The Cow", 2},
+            {"kahf", 18},
+            {"yasin", 36},
+            {"ya-sin", 36},
+            {"an-nas", 114},
+            {"rahman", 55},
+            {"mulk", 67},
+            {"ikhlas", 112},
+            {"asr", 103},
+            {"alaq", 96},
+            {"ankabut", 29},
+            {"adiyat", 100},
+            {"ala", 87},
+            {"araf", 7},
+            {"anfal", 8},
+            {"YASEEN", 36},
+            {"002", 2},
+            {"nooh", 71},
+            {"al-muzamil", 73},
+            // Ways of writing one sound, and a vowel left out.
+            {"juma", 62},
+            {"kausar", 108},
+            {"kauthar", 108},
+            {"zilzal", 99},
+            {"yousuf", 12},
+            {"taubah", 9},
+            {"mariam", 19},
+            {"baqra", 2},
+            {"Bakara", 2},
+            {"ad-duha", 93},
+            // The word for "surat" before a name or number.
+            {"surah yasin", 36},
+            {"Surat 36", 36},
+            {"soorah al-kahf", 18},
+            {"سورة البقرة", 2},
+            // Second names; a whole one beats the start of another.
+            {"ale imran", 3},
+            {"bani israil", 17},
+            {"al-mu'min", 40},
+            {"ha mim", 41},
+            {"bara'ah", 9},
+            {"ad-dahr", 76},
+            {"al-qital", 47},
+            {"alam nashrah", 94},
+            {"al-lahab", 111},
+            // quran-json's: a translation, with its accents or without, and the Arabic names.
+            {"The Opener", 1},
+            {"Fâtiha", 1},
+            {"Zilzâl", 99},
+            {"Корова", 2},
+            {"فاتحة", 1},
+            {"الفاتحة", 1},
+            {"黄牛", 2},
+            // Arabic-Indic and extended Arabic-Indic digits.
+            {"١", 1},
+            {"۱۱۴", 114}};
         for (const auto& [name, surat] : names) {
             QTest::newRow(name) << QString::fromUtf8(name) << surat;
         }

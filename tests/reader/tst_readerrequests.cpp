@@ -151,6 +151,9 @@ void ReaderRequestsTest::view_data() {
     ayat("07", kKeys, "file", 2, "07", "002.007 seven", kDone, none, 0);
     ayat("7 and a space", kKeys, "file", 2, "7 ", "002.007 seven", kDone, none, 0);
     ayat("7.5 rounds up", kKeys, "file", 2, "7.5", "002.008 eight", kDone, none, 0);
+    ayat("٢٠ in Arabic-Indic digits", kKeys, "file", 2, "٢٠", "002.020 twenty", kDone, none, 0);
+    ayat("۷ in extended Arabic-Indic digits", kKeys, "file", 2, "۷", "002.007 seven", kDone, none,
+         0);
     ayat("1e2", kKeys, "file", 2, "1e2", "002.100 hundred", kDone, none, 0);
     ayat("0", kKeys, "file", 2, "0", "002.000 zero", kDone, none, 0);
     ayat("line breaks kept, nothing added", kKeys, "file", 3, "1",
