@@ -216,9 +216,11 @@ void EverydaySpelling::read(QStringView text) {
         next_.push_back({kAlefMadda, units_[i].start, units_[at].end});
         return at + 1 - i;
     });
-    // Every other tatweel goes.
+    // Every other tatweel goes, but for one after half a surrogate pair, which must not meet the
+    // other half and become a character the text does not hold.
     apply([&](std::size_t i) -> std::size_t {
-        if (unitAt(i) != kTatweel) {
+        if (unitAt(i) != kTatweel ||
+            (!next_.empty() && QChar::isHighSurrogate(next_.back().unit))) {
             return 0;
         }
         drop(units_[i], i + 1);
