@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FoldedText.h"
 
+#include "SimplifiedChinese.h"
+
 #include <QChar>
 #include <QHash>
 #include <QString>
@@ -97,8 +99,8 @@ FoldedText::Unit unitOf(char32_t point) {
 }
 
 // One form of what is written, or typed, in more than one: the apostrophes, the double quotes, the
-// letters of the Persian and Urdu keyboards that Arabic writes otherwise and the Arabic-Indic
-// digits.
+// letters of the Persian and Urdu keyboards that Arabic writes otherwise, the Arabic-Indic digits
+// and traditional Chinese characters.
 char32_t oneForm(char32_t point) {
     if (inRange(point, U'\u0660', U'\u0669') || inRange(point, U'\u06F0', U'\u06F9')) {
         // Both runs begin at a multiple of 16.
@@ -123,7 +125,7 @@ char32_t oneForm(char32_t point) {
         case U'\u06C3':
             return U'\u0629';
         default:
-            return point;
+            return simplifiedChinese(point);
     }
 }
 

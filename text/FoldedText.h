@@ -14,7 +14,7 @@ namespace text {
 // their letter as NFC would, the madda and hamzas (U+0653 to U+0655) carried by the key of the
 // letter they stand on, the four apostrophes and the four double quotes each one key, the letters
 // of the Persian and Urdu keyboards read as Arabic writes them, the Arabic-Indic digits as ASCII
-// ones, œ and æ as two letters, İ as i and ё as е. The marks
+// ones, œ and æ as two letters, İ as i, ё as е and traditional Chinese as simplified. The marks
 // (accents on Latin letters, the Arabic marks and tatweel, the soft hyphen) are kept or skipped as
 // the search text asks. Each key remembers the stretch of the text it was read from: the whole
 // letter with everything standing on it and the marks skipped after it, so that a hit marks them

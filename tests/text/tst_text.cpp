@@ -162,6 +162,10 @@ private slots:
         row("ё typed finds е", u"все"_qs, u"всё"_qs, u"все"_qs);
         row("е typed finds ё", u"ещё"_qs, u"еще"_qs, u"ещё"_qs);
         row("е typed finds ё written apart", u"все\u0308"_qs, u"все"_qs, u"все"_qs);
+        row("traditional Chinese finds simplified", u"你说"_qs, u"說"_qs, u"说"_qs);
+        row("simplified Chinese finds traditional", u"你說"_qs, u"说"_qs, u"說"_qs);
+        row("traditional Chinese beyond the first plane", u"\U0002B4F7"_qs, u"\U0002B4A1"_qs,
+            u"\U0002B4F7"_qs);
     }
     void position_loose() {
         QFETCH(QString, text);
