@@ -24,6 +24,7 @@ using text::SubstringFinder;
 constexpr char16_t kAlphabet[] =
     u"aAeEkKsS #\u212A\u017F\u0165\u0141\u00E9\u00C9\u03A3\u03C3\u0301\u0306\u0438"
     u"\u0627\u0623\u0625\u0654\u064E\u0651\u0670\u0649\u0629\u0671\u06DE\u0640\u2019'"
+    u"\u06CC\u064A\u06A9\u06C1\u06D5\u06C3\u06D2\u06F9\u8AAA\u0153\u00C6iI\u0130\u0131\u0451"
     u"\xD835\xDC00";
 
 QString randomText(FuzzedDataProvider& in, std::size_t length) {
