@@ -29,9 +29,11 @@ case "$mode" in
 esac
 
 # What building and running the program needs; the tests need the rest as well.
-# The fonts draw every script of the shipped texts (see the README).
+# The fonts draw every script of the shipped texts (see the README); OpenCC's dictionary
+# (libopencc1.1, with libopencc-data) and its tool (opencc) make the table of simplified Chinese.
 packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core
-          fonts-noto-core fonts-hosny-amiri fonts-lohit-beng-bengali fonts-wqy-microhei)
+          fonts-noto-core fonts-hosny-amiri fonts-lohit-beng-bengali fonts-wqy-microhei
+          libopencc-data libopencc1.1 opencc)
 if [ "$mode" = test ]; then
     packages+=(libbenchmark-dev libgif-dev clang libclang-rt-14-dev desktop-file-utils appstream
                lintian xvfb xdotool dbus at-spi2-core python3-pyatspi qt6-base-private-dev)

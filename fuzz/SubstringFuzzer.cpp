@@ -22,12 +22,15 @@ using text::SubstringFinder;
 // Letters of both cases, units that fold into ASCII (KELVIN SIGN, LONG S), units sharing a low
 // byte with a letter (U+0165 with "e", U+0141 with "A"), letters with and without their marks,
 // Arabic letters, hamza, marks and the dagger alef, what the everyday rules read (waw, yeh,
-// madda, the small yeh, more alefs, tatweels, daggers and spaces), and both halves of a surrogate
-// pair: what the finder's shortcuts and readings could get wrong.
+// madda, the small yeh, more alefs, tatweels, daggers and spaces), the letters other keyboards
+// and spellings write (Persian and Urdu letters, digits, a traditional Chinese character, œ, æ,
+// the Turkish i's, ё), and both halves of a surrogate pair: what the finder's shortcuts and
+// readings could get wrong.
 constexpr char16_t kAlphabet[] =
     u"aAeEkKsS #\u212A\u017F\u0165\u0141\u00E9\u00C9\u03A3\u03C3\u0301\u0306\u0438"
     u"\u0627\u0623\u0625\u0654\u064E\u0651\u0670\u0649\u0629\u0671\u06DE\u0640\u2019'"
     u"\u0648\u0621\u06E7\u064A\u0653\u064B\u0627\u0640\u0670 "
+    u"\u06CC\u06A9\u06C1\u06D5\u06C3\u06D2\u06F9\u8AAA\u0153\u00C6iI\u0130\u0131\u0451"
     u"\xD835\xDC00";
 
 QString randomText(FuzzedDataProvider& in, std::size_t length) {

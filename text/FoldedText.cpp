@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FoldedText.h"
 
+#include "SimplifiedChinese.h"
+
 #include <QChar>
 #include <QHash>
 #include <QString>
@@ -96,7 +98,14 @@ FoldedText::Unit unitOf(char32_t point) {
     return {point, combiningClass, traits};
 }
 
+// One form of what is written, or typed, in more than one: the apostrophes, the double quotes, the
+// letters of the Persian and Urdu keyboards that Arabic writes otherwise, the Arabic-Indic digits
+// and traditional Chinese characters.
 char32_t oneForm(char32_t point) {
+    if (inRange(point, U'\u0660', U'\u0669') || inRange(point, U'\u06F0', U'\u06F9')) {
+        // Both runs begin at a multiple of 16.
+        return U'0' + (point & 0xF);
+    }
     switch (point) {
         case U'\u2018':
         case U'\u2019':
@@ -106,6 +115,30 @@ char32_t oneForm(char32_t point) {
         case U'\u201D':
         case U'\u201E':
             return U'"';
+        case U'\u06CC':
+            return U'\u064A';
+        case U'\u06A9':
+            return U'\u0643';
+        case U'\u06C1':
+        case U'\u06D5':
+            return U'\u0647';
+        case U'\u06C3':
+            return U'\u0629';
+        default:
+            return simplifiedChinese(point);
+    }
+}
+
+// The letters whose dot or diaeresis their readers do not take for a mark, which the search text
+// would then hold: the Turkish capital I with a dot, whose small letter is i, and the Russian ё,
+// which texts write е.
+char32_t plainLetter(char32_t point) {
+    switch (point) {
+        case U'\u0130':
+            return U'i';
+        case U'\u0401':
+        case U'\u0451':
+            return U'\u0435';
         default:
             return point;
     }
@@ -118,14 +151,27 @@ std::vector<FoldedText::Unit> computedExpansion(char32_t point) {
     if (inRange(point, U'\uAC00', U'\uD7A3') || QChar::isSurrogate(point)) {
         return {unitOf(point)};
     }
-    const QString folded = QString::fromUcs4(&point, 1)
+    // A capital I is read by the rules, which pair it with ı or with i (letterForm).
+    if (point == U'I') {
+        return {unitOf(point)};
+    }
+    const char32_t plain = plainLetter(point);
+    const QString folded = QString::fromUcs4(&plain, 1)
                                .normalized(QString::NormalizationForm_D)
                                .toCaseFolded()
                                .normalized(QString::NormalizationForm_D);
     const QList<uint> points = folded.toUcs4();
-    std::vector<FoldedText::Unit> units(points.size());
-    std::transform(points.cbegin(), points.cend(), units.begin(),
-                   [](char32_t point) { return unitOf(oneForm(point)); });
+    std::vector<FoldedText::Unit> units;
+    units.reserve(static_cast<std::size_t>(points.size()));
+    for (const char32_t each : points) {
+        // The ligatures œ and æ (Œ and Æ fold to them) are the two letters most type instead.
+        if (each == U'\u0153' || each == U'\u00E6') {
+            units.push_back(unitOf(each == U'\u0153' ? U'o' : U'a'));
+            units.push_back(unitOf(U'e'));
+        } else {
+            units.push_back(unitOf(oneForm(each)));
+        }
+    }
     return units;
 }
 
@@ -170,7 +216,7 @@ char32_t composed(char32_t base, char32_t combining) {
     const char32_t points[] = {base, combining};
     const QList<uint> nfc =
         QString::fromUcs4(points, 2).normalized(QString::NormalizationForm_C).toUcs4();
-    const char32_t result = nfc.size() == 1 ? nfc.front() : 0;
+    const char32_t result = nfc.size() == 1 ? plainLetter(nfc.front()) : 0;
     known.insert(pair, result);
     return result;
 }
@@ -183,6 +229,16 @@ char32_t letterForm(char32_t point, const FoldedText::Rules& rules) {
             return rules.keepsMaksura ? point : U'\u064A';
         case U'\u0629':
             return rules.keepsMarbuta ? point : U'\u0647';
+        case U'\u06D2':
+            return rules.keepsBarree ? point : U'\u064A';
+        case U'\u0131':
+            return rules.dotless == FoldedText::Dotless::AsI ? U'i' : point;
+        // Only a capital I with nothing on it reaches here as itself (see computedExpansion); read
+        // ByText, it waits for the end of the text.
+        case U'I':
+            return rules.dotless == FoldedText::Dotless::Paired ? U'\u0131'
+                   : rules.dotless == FoldedText::Dotless::AsI  ? U'i'
+                                                                : point;
         default:
             return point;
     }
@@ -251,6 +307,9 @@ void FoldedText::read(QStringView text, const Rules& rules) {
         skipsSpace_ = isSignWithSpace(point) && !rules.keepsMarks;
     }
     closeLetter(rules);
+    if (rules.dotless == Dotless::ByText) {
+        pairCapitalI();
+    }
     firsts_.resize((keys_.size() + 63) / 64, 0);
     if (rules.dagger == Dagger::Both) {
         onlyDropped_.resize(firsts_.size(), 0);
@@ -262,6 +321,16 @@ void FoldedText::read(QStringView text, const Rules& rules) {
         lettersBefore_[word] = before;
         before += static_cast<std::uint32_t>(std::popcount(firsts_[word]));
     }
+}
+
+// The keys of the capital I alone of a text read ByText, left as I: ı where the text holds one.
+void FoldedText::pairCapitalI() {
+    const auto isPoint = [](char32_t point) {
+        return [point](std::uint32_t key) { return (key & kPointMask) == point; };
+    };
+    const char32_t capital =
+        std::any_of(keys_.cbegin(), keys_.cend(), isPoint(U'\u0131')) ? U'\u0131' : U'i';
+    std::replace_if(keys_.begin(), keys_.end(), isPoint(U'I'), capital);
 }
 
 void FoldedText::release() {
@@ -437,7 +506,9 @@ std::size_t FoldedText::readLetter(const std::uint32_t* units, std::size_t count
             carrier = next;
             carried = true;
             blocking = -1;
-            keys[next++] = letterForm(point, rules);
+            // A capital I that carries a combining character is none of Turkish's: it reads as
+            // the same letter written whole does.
+            keys[next++] = letterForm(point == U'I' ? U'i' : point, rules);
         } else if (const char32_t letter = carried && blocking < combiningClass
                                                ? composed(keys[carrier] & kPointMask, point)
                                                : 0;
@@ -501,6 +572,8 @@ FoldedText::Rules FoldedText::rulesForSearched() const {
     rules.keepsWasla = holds(U'\u0671');
     rules.keepsMaksura = holds(U'\u0649');
     rules.keepsMarbuta = holds(U'\u0629');
+    rules.keepsBarree = holds(U'\u06D2');
+    rules.dotless = holds(U'\u0131') ? Dotless::Paired : Dotless::AsI;
     rules.dagger = heldDagger_ ? Dagger::Kept : Dagger::Dropped;
     rules.keepsAllHamzas = false;
     for (const std::uint32_t key : keys_) {

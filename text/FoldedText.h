@@ -12,7 +12,9 @@ namespace text {
 // A text as the case-insensitive comparison reads it, one key per letter: canonically decomposed,
 // case folded and decomposed again, the combining characters that are not marks put back onto
 // their letter as NFC would, the madda and hamzas (U+0653 to U+0655) carried by the key of the
-// letter they stand on, and the four apostrophes and the four double quotes each one key. The marks
+// letter they stand on, the four apostrophes and the four double quotes each one key, the letters
+// of the Persian and Urdu keyboards read as Arabic writes them, the Arabic-Indic digits as ASCII
+// ones, œ and æ as two letters, İ as i, ё as е and traditional Chinese as simplified. The marks
 // (accents on Latin letters, the Arabic marks and tatweel, the soft hyphen) are kept or skipped as
 // the search text asks. Each key remembers the stretch of the text it was read from: the whole
 // letter with everything standing on it and the marks skipped after it, so that a hit marks them
@@ -24,12 +26,20 @@ public:
     // marked as such.
     enum class Dagger : std::uint8_t { Kept, Dropped, AsAlef, Both };
 
+    // The Turkish dotless ı and a capital I alone, which Turkish pairs with it. ByText: ı as
+    // itself, and I as ı where the text holds a ı, as i where it holds none; Paired: both as ı;
+    // AsI: both as i.
+    enum class Dotless : std::uint8_t { ByText, Paired, AsI };
+
     struct Rules {
         bool keepsMarks = true;
-        // Alef wasla, alef maksura and teh marbuta as themselves, or read as alef, yeh and heh.
+        // Alef wasla, alef maksura, teh marbuta and yeh barree as themselves, or read as alef,
+        // yeh, heh and yeh.
         bool keepsWasla = true;
         bool keepsMaksura = true;
         bool keepsMarbuta = true;
+        bool keepsBarree = true;
+        Dotless dotless = Dotless::ByText;
         Dagger dagger = Dagger::Kept;
         // The madda and hamzas a letter keeps: those the search text puts on that letter, looked
         // up for every letter read that carries one, however many letters the search text holds.
@@ -97,6 +107,7 @@ private:
     [[nodiscard]] std::size_t readLetter(const std::uint32_t* units, std::size_t count,
                                          std::uint32_t* keys, const Rules& rules, Dagger dagger);
     void markReadings(std::size_t first, bool startsWithLetter);
+    void pairCapitalI();
     void addLetter(std::size_t firstKey, qsizetype characterLength);
     static bool bit(const std::vector<std::uint64_t>& bits, std::size_t key) {
         return (bits[key / 64] >> (key % 64) & 1) != 0;

@@ -630,9 +630,11 @@ bool SubstringFinder::forEachOccurrence(QStringView s, bool firstOnly, Take&& ta
     if (keys_.empty()) {
         return false;
     }
-    // An ASCII text reads as itself folded, so only an ASCII search text can be in it. The first
-    // hit is known before the end of the text, at the first unit beyond ASCII.
-    if (asciiKeys_ ? (firstOnly || isAscii(s)) && unitSearch<true>(s, take) : isAscii(s)) {
+    // An ASCII text reads as itself folded, so only an ASCII search text can be in it, or one with
+    // a ı, which reads its capital I as ı. The first hit is known before the end of the text, at
+    // the first unit beyond ASCII.
+    if (asciiKeys_ ? (firstOnly || isAscii(s)) && unitSearch<true>(s, take)
+                   : rules_.dotless != FoldedText::Dotless::Paired && isAscii(s)) {
         return false;
     }
     bool goesOn = true;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the build ships, read as the program reads it, against the quran-json file it was made
 // from: nothing lost on the way, every verse there, one verse known by heart shown as it stands,
-// and a common word counted alike by the command line and the search screen.
+// and a common word counted alike by the command line and the search screen; words typed another
+// way than the text writes them found in the same verses.
 #include "FakeHooks.h"
 #include "Fixture.h"
 #include "SearchScreenFixture.h"
@@ -72,6 +73,8 @@ private slots:
     void indexNamesEveryText();
     void everyText_data();
     void everyText();
+    void typedOtherwise_data();
+    void typedOtherwise();
 };
 
 void ShippedTextsTest::indexNamesEveryText() {
@@ -188,6 +191,38 @@ void ShippedTextsTest::everyText() {
     for (qsizetype i = 0; i < records.size(); ++i) {
         QCOMPARE(records[i], expected[i]);
     }
+}
+
+// A word typed on another keyboard or in another spelling, and the word as the text writes it.
+void ShippedTextsTest::typedOtherwise_data() {
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    const auto row = [](const char* name, const char* database, const QString& typed,
+                        const QString& written) {
+        QTest::newRow(name) << QString::fromLatin1(database) << typed << written;
+    };
+    row("Arabic, keheh", "quran-ar.txt", u"کتاب"_s, u"كتاب"_s);
+    row("Arabic, Persian yeh", "quran-ar.txt", u"الرحیم"_s, u"الرحيم"_s);
+    row("Arabic, heh goal", "quran-ar.txt", u"اللہ"_s, u"الله"_s);
+    row("Urdu, heh", "quran-ur.txt", u"الله"_s, u"اللہ"_s);
+    row("Urdu, kaf", "quran-ur.txt", u"كتاب"_s, u"کتاب"_s);
+    row("Urdu, heh before yeh barree", "quran-ur.txt", u"هے"_s, u"ہے"_s);
+    row("French, oe", "quran-fr.txt", u"coeur"_s, u"cœur"_s);
+    row("Turkish, dotted capital", "quran-tr.txt", u"İBRAHİM"_s, u"ibrahim"_s);
+    row("Turkish, capital I of ı", "quran-tr.txt", u"Işık"_s, u"ışık"_s);
+    row("Russian, ё", "quran-ru.txt", u"всё"_s, u"все"_s);
+    row("Chinese, traditional", "quran-zh.txt", u"說"_s, u"说"_s);
+}
+
+void ShippedTextsTest::typedOtherwise() {
+    QFETCH(QString, database);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    const QString path = programFolder() + u'/' + database;
+    const QByteArray found = commandLine(path, {u"--search"_s, written, u"--count"_s});
+    QVERIFY2(found.toInt() > 0, found.constData());
+    QCOMPARE(commandLine(path, {u"--search"_s, typed, u"--count"_s}), found);
 }
 
 QTEST_MAIN(ShippedTextsTest)

@@ -84,7 +84,8 @@ private slots:
         row("accent skipped, written apart", u"Moise\u0301s"_qs, u"moises"_qs, u"Moise\u0301s"_qs);
         row("accent skipped inside", u"la miséricorde"_qs, u"misericorde"_qs, u"miséricorde"_qs);
         row("the dot of İ skipped", u"les fils d'İsrail"_qs, u"israil"_qs, u"İsrail"_qs);
-        row("a typed İ holds a mark", u"israil"_qs, u"İsrail"_qs, {});
+        row("a typed İ holds no mark", u"israil"_qs, u"İsrail"_qs, u"israil"_qs);
+        row("a typed İ holds no mark among marks", u"ibrahîm"_qs, u"İbrahîm"_qs, u"ibrahîm"_qs);
         row("apostrophes are one", u"l'homme"_qs, u"l’homme"_qs, u"l'homme"_qs);
         row("apostrophes are one, other way", u"lʼhomme l‘x"_qs, u"l'x"_qs, u"l‘x"_qs);
         row("double quotes are one", u"„ja“"_qs, u"\"ja\""_qs, u"„ja“"_qs);
@@ -124,13 +125,58 @@ private slots:
         row("a sign and its space skipped", u"\u0643\u0644 \u06DE \u0645\u0646"_qs,
             u"\u0643\u0644 \u0645\u0646"_qs, u"\u0643\u0644 \u06DE \u0645\u0646"_qs);
         row("soft hyphen skipped", u"merci\u00ADful"_qs, u"merciful"_qs, u"merci\u00ADful"_qs);
+        // The Arabic script typed on a Persian or Urdu keyboard, and the Urdu text searched with an
+        // Arabic one.
+        row("keheh finds kaf", u"\u0643\u0650\u062A\u064E\u0670\u0628"_qs, u"\u06A9\u062A\u0628"_qs,
+            u"\u0643"_qs);
+        row("kaf finds keheh", u"\u06A9\u062A\u0627\u0628"_qs, u"\u0643\u062A\u0627\u0628"_qs,
+            u"\u06A9"_qs);
+        row("Persian yeh finds yeh", bismillah, u"\u0627\u0644\u0631\u062D\u06CC\u0645"_qs,
+            u"\u0671\u0644\u0631\u0651\u064E\u062D\u0650\u064A"_qs);
+        row("Persian yeh finds alef maksura", ala, u"\u0639\u0644\u06CC"_qs, ala);
+        row("heh goal finds heh", bismillah, u"\u0627\u0644\u0644\u06C1"_qs,
+            u"\u0671\u0644\u0644\u0651\u064E\u0647"_qs);
+        row("heh finds heh goal and ae", u"\u0628\u06D5 \u0627\u0644\u0644\u06C1"_qs,
+            u"\u0644\u0644\u0647"_qs, u"\u0644\u0644\u06C1"_qs);
+        row("ae finds heh", u"\u0628\u0647"_qs, u"\u0628\u06D5"_qs, u"\u0628\u0647"_qs);
+        row("teh marbuta goal is teh marbuta", u"\u0631\u062D\u0645\u06C3"_qs,
+            u"\u0631\u062D\u0645\u0629"_qs, u"\u0631"_qs);
+        row("teh marbuta goal reads as heh as teh marbuta does", u"\u0631\u062D\u0645\u06C3"_qs,
+            u"\u0631\u062D\u0645\u0647"_qs, u"\u0631"_qs);
+        row("yeh finds yeh barree", u"\u06C1\u06D2"_qs, u"\u0647\u064A"_qs, u"\u06C1"_qs);
+        row("yeh barree typed finds no yeh", u"\u0647\u064A \u0647\u06D2"_qs, u"\u06C1\u06D2"_qs,
+            u"\u0647\u06D2"_qs);
+        row("Arabic-Indic digit found as ASCII", u"\u06F3\u06F0\u06F9"_qs, u"309"_qs, u"\u06F3"_qs);
+        row("ASCII digit found as Arabic-Indic", u"18:25 9"_qs, u"\u06F9"_qs, u"9"_qs);
+        row("Arabic-Indic digits of both kinds are one", u"\u0663"_qs, u"\u06F3"_qs, u"\u0663"_qs);
+        // Letters written another way.
+        row("oe finds the ligature", u"le cœur"_qs, u"coeur"_qs, u"cœur"_qs);
+        row("the ligature finds oe", u"le coeur"_qs, u"cœur"_qs, u"coeur"_qs);
+        row("capital ligatures", u"ŒUVRE ÆON"_qs, u"oeuvre aeon"_qs, u"ŒUVRE"_qs);
+        row("ae finds the ligature", u"Cæsar"_qs, u"caesar"_qs, u"Cæsar"_qs);
+        row("typed i finds dotless ı", u"ışık"_qs, u"isik"_qs, u"ışık"_qs);
+        row("typed I finds dotless ı", u"ılık"_qs, u"ILIK"_qs, u"ılık"_qs);
+        row("typed ı finds no i, its capital I pairs with it", u"işik ışık"_qs, u"Işık"_qs,
+            u"ışık"_qs);
+        row("typed ı finds a capital I in ASCII", u"ILIK"_qs, u"ılık"_qs, u"ILIK"_qs);
+        row("ё typed finds е", u"все"_qs, u"всё"_qs, u"все"_qs);
+        row("е typed finds ё", u"ещё"_qs, u"еще"_qs, u"ещё"_qs);
+        row("е typed finds ё written apart", u"все\u0308"_qs, u"все"_qs, u"все"_qs);
+        row("traditional Chinese finds simplified", u"你说"_qs, u"說"_qs, u"说"_qs);
+        row("simplified Chinese finds traditional", u"你說"_qs, u"说"_qs, u"說"_qs);
+        row("traditional Chinese beyond the first plane", u"\U0002B4F7"_qs, u"\U0002B4A1"_qs,
+            u"\U0002B4F7"_qs);
     }
     void position_loose() {
         QFETCH(QString, text);
         QFETCH(QString, what);
         QFETCH(QString, hitAt);
-        QCOMPARE(SubstringFinder(what, Compare::Text).position(text),
-                 hitAt.isEmpty() ? 0 : text.indexOf(hitAt) + 1);
+        const SubstringFinder finder(what, Compare::Text);
+        const int expected = hitAt.isEmpty() ? 0 : int(text.indexOf(hitAt)) + 1;
+        QCOMPARE(finder.position(text), expected);
+        // The full reading, which the hits come from, reads alike where a shortcut found the first.
+        const QList<SubstringFinder::Hit> hits = finder.hits(text);
+        QCOMPARE(hits.isEmpty() ? 0 : int(hits.front().start) + 1, expected);
     }
 
     // The binary comparison stays exact, unit for unit.
