@@ -122,7 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          !same(hits, plainHits(what, searched, Qt::CaseInsensitive)))) {
         __builtin_trap();
     }
-    if (!what.isEmpty() && (hits.isEmpty() ? 0 : hits.front().start + 1) != position) {
+    if ((!what.isEmpty() && (hits.isEmpty() ? 0 : hits.front().start + 1) != position) ||
+        loose.holds(searched) != (position > 0)) {
         __builtin_trap();
     }
     if (!same(hits, bothReadings(what, searched, SubstringFinder::Extent::Anywhere))) {

@@ -31,7 +31,7 @@ data::Step WordSearch::step(const QString& record) {
             return *outside;
         }
     }
-    if (finder_.position(record) > 0) {
+    if (finder_.holds(record)) {
         if (result_ == Result::Kept) {
             // Written through a pointer: Qt's += of a % expression doubles the room once the text
             // passes half of it, leaving the result in up to four times its size; resize() grows

@@ -4,6 +4,8 @@
 #include <QChar>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace text {
 
@@ -119,15 +121,92 @@ bool changes(QStringView text, qsizetype at, bool marksCount) {
     }
 }
 
+// Eight units tested at once, as the finder's own scans do.
+constexpr qsizetype kLanes = 8;
+using Lanes = std::uint16_t __attribute__((vector_size(2 * kLanes)));
+using Mask = std::int16_t __attribute__((vector_size(2 * kLanes)));
+
+Lanes load(const char16_t* units) {
+    Lanes lanes;
+    std::memcpy(&lanes, units, sizeof lanes);
+    return lanes;
+}
+
+bool any(Mask mask) {
+    std::uint64_t halves[2];
+    std::memcpy(halves, &mask, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// The lanes that hold unit.
+Mask equal(Lanes lanes, char16_t unit) {
+    return lanes == static_cast<std::uint16_t>(unit);
+}
+
+Mask alefs(Lanes lanes) {
+    return equal(lanes, kAlef) | equal(lanes, kAlefMadda) | equal(lanes, u'\u0623') |
+           equal(lanes, u'\u0625') | equal(lanes, u'\u0671');
+}
+
+// Marks and tatweels, and a few units more: a lane that only may be one.
+Mask marks(Lanes lanes) {
+    return (lanes - std::uint16_t{0x064B} < std::uint16_t{0x15}) |
+           (lanes - std::uint16_t{0x06D6} < std::uint16_t{0x18}) |
+           (lanes - std::uint16_t{0x0610} < std::uint16_t{0x0B}) | equal(lanes, kTatweel);
+}
+
+Mask wawsOrYehs(Lanes lanes) {
+    return equal(lanes, kWaw) | equal(lanes, kYeh);
+}
+
+// The first place at from or after it that a rule may read, size when there is none: the units a
+// rule begins or ends on, where the units around them allow the rule (an alef only where an alef,
+// or three marks, stand right before it). changes() tells each for sure.
+qsizetype nextCandidate(const char16_t* units, qsizetype size, qsizetype from, bool marksCount) {
+    // The first three have too few units before them for the lanes: changes() reads each.
+    if (from < 3) {
+        return std::min(from, size);
+    }
+    qsizetype at = from;
+    for (; at + kLanes + 1 <= size; at += kLanes) {
+        const Lanes lanes = load(units + at);
+        const Lanes next = load(units + at + 1);
+        const Lanes one = load(units + at - 1);
+        const Lanes two = load(units + at - 2);
+        const Lanes three = load(units + at - 3);
+        const Mask tatweel = equal(lanes, kTatweel);
+        const Mask fathaOrHamza = equal(next, kFatha) | equal(next, kHamzaAbove);
+        const Mask marksOne = marks(one);
+        const Mask marksTwo = marks(two);
+        const Mask places =
+            equal(lanes, kSmallHighYeh) | (marksCount ? tatweel : tatweel & fathaOrHamza) |
+            (equal(lanes, kHamza) & (fathaOrHamza | equal(next, kAlef) | equal(next, kTatweel))) |
+            // A dagger alef after a waw or a yeh, or marks that may stand on one.
+            (equal(lanes, kDaggerAlef) &
+             (wawsOrYehs(one) | (marksOne & (wawsOrYehs(two) | marksTwo)))) |
+            (equal(lanes, kAlef) &
+             (alefs(one) | alefs(two) | alefs(three) | (marksOne & marksTwo & marks(three))));
+        if (any(places)) {
+            for (qsizetype lane = 0; lane < kLanes; ++lane) {
+                if (places[lane] != 0) {
+                    return at + lane;
+                }
+            }
+        }
+    }
+    return at < size ? at : size;
+}
+
 }  // namespace
 
 std::optional<EverydaySpelling::Change> EverydaySpelling::nextChange(QStringView text,
                                                                      qsizetype from,
                                                                      qsizetype words,
                                                                      bool marksCount) {
-    qsizetype at = from;
+    const char16_t* const units = text.utf16();
+    qsizetype at = nextCandidate(units, text.size(), from, marksCount);
     while (at < text.size() && !changes(text, at, marksCount)) {
-        ++at;
+        at = nextCandidate(units, text.size(), at + 1, marksCount);
     }
     if (at == text.size()) {
         return std::nullopt;
@@ -177,16 +256,9 @@ void EverydaySpelling::read(QStringView text) {
         units_.push_back({text[i].unicode(), i, i + 1});
     }
     const auto unitAt = [this](std::size_t i) { return units_[i].unit; };
-    // A unit dropped: its stretch goes to the unit before, so that a hit ending there marks it;
-    // at the start, to a mark after it, which the loose reading reads as one letter with it.
-    const auto drop = [this](const Unit& dropped, std::size_t after) {
-        if (!next_.empty()) {
-            next_.back().end = std::max(next_.back().end, dropped.end);
-        } else if (after < units_.size() &&
-                   (QChar::combiningClass(units_[after].unit) != 0 || isMark(units_[after].unit) ||
-                    units_[after].unit == kTatweel)) {
-            units_[after].start = dropped.start;
-        }
+    // A unit dropped: its stretch goes to the unit before, so that a hit ending there marks it.
+    const auto drop = [this](const Unit& dropped) {
+        next_.back().end = std::max(next_.back().end, dropped.end);
     };
     const auto keep = [this](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
@@ -216,14 +288,16 @@ void EverydaySpelling::read(QStringView text) {
         next_.push_back({kAlefMadda, units_[i].start, units_[at].end});
         return at + 1 - i;
     });
-    // Every other tatweel goes, but for one after half a surrogate pair, which must not meet the
-    // other half and become a character the text does not hold.
+    // Every other tatweel goes, but for one that begins the text or follows half a surrogate pair
+    // or a sign that takes the space after it: there it would change how the loose reading reads
+    // what stands around it, the halves of the pair meeting, the space skipped.
     apply([&](std::size_t i) -> std::size_t {
-        if (unitAt(i) != kTatweel ||
-            (!next_.empty() && QChar::isHighSurrogate(next_.back().unit))) {
+        if (unitAt(i) != kTatweel || next_.empty() || QChar::isHighSurrogate(next_.back().unit) ||
+            next_.back().unit == u'\u06DD' || next_.back().unit == kRubElHizb ||
+            next_.back().unit == u'\u06E9') {
             return 0;
         }
-        drop(units_[i], i + 1);
+        drop(units_[i]);
         return 1;
     });
     // Waw and dagger alef before teh marbuta, alef, a space or the end: alef, as in ٱلصَّلَوٰة.
@@ -242,7 +316,7 @@ void EverydaySpelling::read(QStringView text) {
         }
         next_.push_back({kAlef, units_[i].start, units_[i].end});
         keep(i + 1, dagger);
-        drop(units_[dagger], dagger + 1);
+        drop(units_[dagger]);
         return dagger + 1 - i;
     });
     // The vocative yeh, dagger alef and madda at a word's start: a word of its own, يا.
@@ -293,7 +367,7 @@ void EverydaySpelling::read(QStringView text) {
              second < units_.size() && unitAt(second) == kAlef;
              second = pastMarks(unitAt, at, units_.size())) {
             keep(at, second);
-            drop(units_[second], second + 1);
+            drop(units_[second]);
             at = second + 1;
         }
         return at - i;

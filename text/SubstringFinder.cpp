@@ -372,6 +372,13 @@ struct SubstringFinder::Everyday {
     EverydaySpelling spelling;
     std::vector<Hit> hits;
 
+    // Where the first hit of a run starts, -1 for none: the written reading's own first hit.
+    qsizetype firstHit(QStringView s, ChangedRuns::Run run) {
+        spelling.read(s.sliced(run.start, run.end - run.start));
+        const qsizetype first = written.position(spelling.text());
+        return first > 0 ? run.start + spelling.start(first - 1) : -1;
+    }
+
     void readRun(QStringView s, ChangedRuns::Run run) {
         hits.clear();
         spelling.read(s.sliced(run.start, run.end - run.start));
@@ -421,6 +428,7 @@ SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent ex
         return c == u' ' || (c >= u'\u0600' && c <= u'\u06FF');
     });
     if (readings == Readings::WrittenAndEveryday && compare_ == Compare::Text && arabic) {
+        findSegment();
         everyday_ = std::make_shared<Everyday>(
             Everyday{SubstringFinder(what, compare, extent, Readings::Written),
                      spaces,
@@ -430,35 +438,80 @@ SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent ex
     }
 }
 
+// The rules write alefs, yehs and the vocative's space, and drop nothing but what stands beside
+// what they write or what the reading skips anyway: a run of the search text's keys without those
+// three stands in the written reading (its dagger alefs dropped) of a verse whose everyday
+// reading holds the search text. A mark or a madda or hamza the search text holds could carry the
+// keys apart, so those search texts have none.
+void SubstringFinder::findSegment() {
+    if (rules_.keepsMarks || !rules_.hamzasKept.isEmpty()) {
+        return;
+    }
+    std::size_t begin = 0;
+    for (std::size_t end = 0; end <= keys_.size(); ++end) {
+        const std::uint32_t point = end < keys_.size() ? keys_[end] & 0x1FFFFF : u' ';
+        if (point == FoldedText::kAlef || point == u'\u064A' || point == u' ') {
+            if (end - begin > segment_.size()) {
+                segment_.assign(keys_.cbegin() + std::ptrdiff_t(begin),
+                                keys_.cbegin() + std::ptrdiff_t(end));
+            }
+            begin = end + 1;
+        }
+    }
+    segmentFallback_ = fallbacks(segment_);
+}
+
 qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
     const qsizetype first = writtenPosition(s, start);
     if (!everyday_ || what_.isEmpty() || isAscii(s)) {
         return first;
     }
-    // The first everyday hit from start on that comes before the written reading's.
+    if (segmentMissing_) {
+        return first;
+    }
+    const qsizetype everyday = everydayPosition(s, start, first > 0 ? first - 1 : s.size());
+    return everyday > 0 ? everyday : first;
+}
+
+bool SubstringFinder::holds(QStringView s) const {
+    if (writtenPosition(s, 1) > 0) {
+        return true;
+    }
+    return everyday_ && !what_.isEmpty() && !isAscii(s) && !segmentMissing_ &&
+           everydayPosition(s, 1, s.size()) > 0;
+}
+
+// The first everyday hit from start on that starts before `before`.
+qsizetype SubstringFinder::everydayPosition(QStringView s, qsizetype start,
+                                            qsizetype before) const {
     const qsizetype from = start - 1;
-    qsizetype found = first > 0 ? first - 1 : s.size();
     ChangedRuns runs(s, everyday_->words, everyday_->marksCount);
-    for (std::optional<ChangedRuns::Run> run = runs.next(); run && run->start < found;
+    for (std::optional<ChangedRuns::Run> run = runs.next(); run && run->start < before;
          run = runs.next()) {
         if (run->end <= from) {
+            continue;
+        }
+        if (extent_ == Extent::Anywhere && run->start >= from) {
+            if (const qsizetype hit = everyday_->firstHit(s, *run); hit >= 0) {
+                return hit < before ? hit + 1 : 0;
+            }
             continue;
         }
         everyday_->readRun(s, *run);
         const auto hit = std::find_if(everyday_->hits.cbegin(), everyday_->hits.cend(),
                                       [from](const Hit& hit) { return hit.start >= from; });
         if (hit != everyday_->hits.cend()) {
-            found = std::min(found, hit->start);
-            break;
+            return hit->start < before ? hit->start + 1 : 0;
         }
     }
-    return found < s.size() ? found + 1 : first;
+    return 0;
 }
 
 qsizetype SubstringFinder::writtenPosition(QStringView s, qsizetype start) const {
     guardVectorLoop();
     const auto released = qScopeGuard([&] { releaseLong(s); });
     const qsizetype from = start - 1;
+    segmentMissing_ = false;
     if (what_.isEmpty()) {
         return from <= s.size() ? start : 0;
     }
@@ -719,6 +772,12 @@ std::optional<qsizetype> SubstringFinder::firstByUnits(QStringView s, qsizetype 
         return first >= from ? first : -1;
     };
     const qsizetype first = firstHit(byUnits_->count());
+    if (first < 0 && !segment_.empty()) {
+        bool seen = false;
+        searchKeys(segment_, segmentFallback_, byUnits_->keys(), byUnits_->count(),
+                   [&seen](std::size_t) { return !(seen = true); });
+        segmentMissing_ = !seen;
+    }
     // Only a search text with an alef can find more where the daggers read as alefs.
     if (!keysHoldAlef_ || !byUnits_->heldDagger()) {
         return first;

@@ -49,6 +49,8 @@ public:
     // after it, 0 when there is none; an empty what() is found at start. The characters before
     // start still count for the whole-word test.
     [[nodiscard]] qsizetype position(QStringView s, qsizetype start = 1) const;
+    // Whether s holds what(): position(s) > 0, told sooner where the written reading finds it.
+    [[nodiscard]] bool holds(QStringView s) const;
     // Every hit in s, overlapping ones too, by where they start, the longer first where two start
     // at one place; none for an empty what().
     [[nodiscard]] QList<Hit> hits(QStringView s) const;
@@ -61,6 +63,10 @@ private:
 
     // position() and eachHit() in the written reading alone.
     [[nodiscard]] qsizetype writtenPosition(QStringView s, qsizetype start) const;
+    // The everyday reading's first hit from start on that begins before `before`, 1-based; 0 for
+    // none.
+    [[nodiscard]] qsizetype everydayPosition(QStringView s, qsizetype start,
+                                             qsizetype before) const;
     void writtenHits(QStringView s, const std::function<void(Hit)>& take) const;
     // Hands take every occurrence in s, until it answers false; the second reading of a text with
     // a dagger alef starts over, so true comes back when the hits may be out of order. firstOnly:
@@ -95,6 +101,13 @@ private:
     // The reading unit by unit, where the search text allows it.
     mutable std::optional<UnitKeyReader> byUnits_;
     bool keysHoldAlef_ = false;
+    // The longest run of keys that a verse's written reading must hold for its everyday one to
+    // hold the search text (findSegment()); empty where there is none to tell. Whether the last
+    // written reading read by units lacked it.
+    void findSegment();
+    std::vector<std::uint32_t> segment_;
+    std::vector<qsizetype> segmentFallback_;
+    mutable bool segmentMissing_ = false;
     // The everyday reading, where the search text may meet what its rules write; shared by the
     // copies of a finder, as the search text is the same.
     std::shared_ptr<Everyday> everyday_;
