@@ -532,7 +532,9 @@ std::size_t FoldedText::readLetter(const std::uint32_t* units, std::size_t count
 
 FoldedText::AloneReading FoldedText::readAlone(char16_t unit, const Rules& rules) {
     const char32_t point = unit;
-    if (QChar::isSurrogate(point) || !readsAlone(rules)) {
+    // A capital I pairs with ı only with nothing on it, which the units after it tell.
+    if (QChar::isSurrogate(point) || !readsAlone(rules) ||
+        (point == U'I' && rules.dotless == Dotless::Paired)) {
         return {Alone::Context, 0};
     }
     if (point == kDaggerAlef) {

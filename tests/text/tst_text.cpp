@@ -159,6 +159,7 @@ private slots:
         row("typed ı finds no i, its capital I pairs with it", u"işik ışık"_qs, u"Işık"_qs,
             u"ışık"_qs);
         row("typed ı finds a capital I in ASCII", u"ILIK"_qs, u"ılık"_qs, u"ILIK"_qs);
+        row("a capital I with a madda on it pairs with no ı", u"sI\u0653k"_qs, u"s\u0131k"_qs, {});
         row("ё typed finds е", u"все"_qs, u"всё"_qs, u"все"_qs);
         row("е typed finds ё", u"ещё"_qs, u"еще"_qs, u"ещё"_qs);
         row("е typed finds ё written apart", u"все\u0308"_qs, u"все"_qs, u"все"_qs);
