@@ -79,10 +79,6 @@ int runSearch(const Arguments& arguments, Output output) {
          arguments.word ? text::SubstringFinder::Extent::WholeWord
                         : text::SubstringFinder::Extent::Anywhere},
         0};
-    if (arguments.word && output.format == VersePrinter::Format::AsSaved) {
-        return badArgument(QStringLiteral(
-            "--as-saved prints what a screen saves, and the screens have no --word"));
-    }
     if (arguments.surat) {
         const std::variant<int, QString> surat = SuratName::resolve(*arguments.surat);
         if (const QString* why = std::get_if<QString>(&surat)) {

@@ -56,9 +56,11 @@ std::optional<data::Database> programDatabase;
 // What the results box of a screen shows once it has run a request over programDatabase.
 using Request = std::function<QString()>;
 
-QString searched(const QString& text, Compare compare, int surat = 0) {
+QString searched(const QString& text, Compare compare, int surat = 0,
+                 text::SubstringFinder::Extent extent = text::SubstringFinder::Extent::Anywhere) {
     search::WordSearch search(
-        {text, compare}, surat == 0 ? std::nullopt : std::optional(Module1::SuratNames[surat]));
+        {text, compare, extent},
+        surat == 0 ? std::nullopt : std::optional(Module1::SuratNames[surat]));
     data::ScanRecords(*programDatabase, [&](const QString& record) { return search.step(record); });
     return search.resultText();
 }
@@ -256,8 +258,6 @@ private slots:
         real(
             "--as-saved with a run", {"--show", "2:1-2", "--as-saved"}, "", 2,
             u"mirvane: --as-saved prints what the reader screen saves: one surat or one ayat\n"_qs);
-        real("--as-saved with --word", {"--search", "a", "--word", "--as-saved"}, "", 2,
-             u"mirvane: --as-saved .* no --word\n"_qs);
         real("bad colour", {"--search", "a", "--color=red"}, "", 2,
              u"mirvane: --color takes auto, always or never, not \"red\"\n"_qs);
         real("surat out of range", {"--show", "115"}, "", 2, u"mirvane: --show takes .*\n"_qs);
@@ -422,6 +422,11 @@ private slots:
         QTest::newRow("search one surat, matching case")
             << QStringList{"--search", "Allah", "--case-sensitive", "--surat", "112"}
             << Request([] { return searched(u"Allah"_qs, Compare::Binary, 112); });
+        QTest::newRow("search whole words")
+            << QStringList{"--search", "the", "--word"} << Request([] {
+                   return searched(u"the"_qs, Compare::Text, 0,
+                                   text::SubstringFinder::Extent::WholeWord);
+               });
         QTest::newRow("search a phrase with a quote")
             << QStringList{"--search", "\"He is Allah"}
             << Request([] { return searched(u"\"He is Allah"_qs, Compare::Text); });
