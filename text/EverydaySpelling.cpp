@@ -236,33 +236,38 @@ std::optional<EverydaySpelling::Change> EverydaySpelling::nextChange(QStringView
     return change;
 }
 
+// Each rule writes no more units than it reads, so its pass writes over what it has read.
 template <typename Rule>
 void EverydaySpelling::apply(Rule&& rule) {
-    next_.clear();
+    written_ = 0;
     for (std::size_t i = 0; i < units_.size();) {
         const std::size_t used = rule(i);
         if (used == 0) {
-            next_.push_back(units_[i++]);
+            units_[written_++] = units_[i++];
         } else {
             i += used;
         }
     }
-    units_.swap(next_);
+    units_.resize(written_);
 }
 
 void EverydaySpelling::read(QStringView text) {
-    units_.clear();
+    units_.resize(static_cast<std::size_t>(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
-        units_.push_back({text[i].unicode(), i, i + 1});
+        units_[std::size_t(i)] = {text[i].unicode(), static_cast<std::uint32_t>(i)};
     }
+    end_ = text.size();
     const auto unitAt = [this](std::size_t i) { return units_[i].unit; };
-    // A unit dropped: its stretch goes to the unit before, so that a hit ending there marks it.
-    const auto drop = [this](const Unit& dropped) {
-        next_.back().end = std::max(next_.back().end, dropped.end);
+    // What a pass has written so far, the unit before the one it reads.
+    const auto last = [this]() { return written_ == 0 ? u'\0' : units_[written_ - 1].unit; };
+    // A unit's stretch ends where the next one's begins: one dropped goes to the unit before it,
+    // so that a hit ending there marks it.
+    const auto put = [this](char16_t unit, std::uint32_t start) {
+        units_[written_++] = {unit, start};
     };
     const auto keep = [this](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
-            next_.push_back(units_[i]);
+            units_[written_++] = units_[i];
         }
     };
     // Tatweel, hamza above (with a fatha) and alef: آ, as in فَـَٔامِنُواْ.
@@ -285,20 +290,18 @@ void EverydaySpelling::read(QStringView text) {
         if (!hamza || at == units_.size() || unitAt(at) != kAlef) {
             return 0;
         }
-        next_.push_back({kAlefMadda, units_[i].start, units_[at].end});
+        put(kAlefMadda, units_[i].start);
         return at + 1 - i;
     });
     // Every other tatweel goes, but for one that begins the text or follows half a surrogate pair
     // or a sign that takes the space after it: there it would change how the loose reading reads
     // what stands around it, the halves of the pair meeting, the space skipped.
     apply([&](std::size_t i) -> std::size_t {
-        if (unitAt(i) != kTatweel || next_.empty() || QChar::isHighSurrogate(next_.back().unit) ||
-            next_.back().unit == u'\u06DD' || next_.back().unit == kRubElHizb ||
-            next_.back().unit == u'\u06E9') {
-            return 0;
-        }
-        drop(units_[i]);
-        return 1;
+        const char16_t before = last();
+        return unitAt(i) == kTatweel && written_ > 0 && !QChar::isHighSurrogate(before) &&
+                       before != u'\u06DD' && before != kRubElHizb && before != u'\u06E9'
+                   ? 1
+                   : 0;
     });
     // Waw and dagger alef before teh marbuta, alef, a space or the end: alef, as in ٱلصَّلَوٰة.
     apply([&](std::size_t i) -> std::size_t {
@@ -314,15 +317,13 @@ void EverydaySpelling::read(QStringView text) {
             unitAt(next) != u' ') {
             return 0;
         }
-        next_.push_back({kAlef, units_[i].start, units_[i].end});
+        put(kAlef, units_[i].start);
         keep(i + 1, dagger);
-        drop(units_[dagger]);
         return dagger + 1 - i;
     });
     // The vocative yeh, dagger alef and madda at a word's start: a word of its own, يا.
     apply([&](std::size_t i) -> std::size_t {
-        if (unitAt(i) != kYeh ||
-            !(next_.empty() || next_.back().unit == u' ' || next_.back().unit == kRubElHizb)) {
+        if (unitAt(i) != kYeh || (written_ > 0 && last() != u' ' && last() != kRubElHizb)) {
             return 0;
         }
         const std::size_t dagger = pastMarks(unitAt, i + 1, units_.size());
@@ -330,10 +331,11 @@ void EverydaySpelling::read(QStringView text) {
             unitAt(dagger + 1) != kMadda) {
             return 0;
         }
+        const std::uint32_t alef = units_[dagger].start;
+        const std::uint32_t space = units_[dagger + 1].start;
         keep(i, dagger);
-        const Unit& madda = units_[dagger + 1];
-        next_.push_back({kAlef, units_[dagger].start, madda.end});
-        next_.push_back({u' ', madda.start, madda.end});
+        put(kAlef, alef);
+        put(u' ', space);
         return dagger + 2 - i;
     });
     // Hamza on the line (with a fatha) and alef: آ, as in ٱلۡقُرۡءَان.
@@ -345,7 +347,7 @@ void EverydaySpelling::read(QStringView text) {
         if (alef == units_.size() || unitAt(alef) != kAlef) {
             return 0;
         }
-        next_.push_back({kAlefMadda, units_[i].start, units_[alef].end});
+        put(kAlefMadda, units_[i].start);
         return alef + 1 - i;
     });
     // The small high yeh written as a letter, as in إِبۡرَٰهِـۧم.
@@ -353,7 +355,7 @@ void EverydaySpelling::read(QStringView text) {
         if (unitAt(i) != kSmallHighYeh) {
             return 0;
         }
-        next_.push_back({kYeh, units_[i].start, units_[i].end});
+        put(kYeh, units_[i].start);
         return 1;
     });
     // An alef written twice, marks between, is one: ٱلرِّبَوٰاْ reads الربا by now.
@@ -361,24 +363,19 @@ void EverydaySpelling::read(QStringView text) {
         if (!isAlef(unitAt(i))) {
             return 0;
         }
-        next_.push_back(units_[i]);
+        keep(i, i + 1);
         std::size_t at = i + 1;
         for (std::size_t second = pastMarks(unitAt, at, units_.size());
              second < units_.size() && unitAt(second) == kAlef;
              second = pastMarks(unitAt, at, units_.size())) {
             keep(at, second);
-            drop(units_[second]);
             at = second + 1;
         }
         return at - i;
     });
     spelt_.resize(qsizetype(units_.size()));
-    starts_.resize(units_.size());
-    ends_.resize(units_.size());
     for (std::size_t i = 0; i < units_.size(); ++i) {
         spelt_[qsizetype(i)] = QChar(units_[i].unit);
-        starts_[i] = units_[i].start;
-        ends_[i] = units_[i].end;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -35,30 +36,32 @@ public:
     void read(QStringView text);
 
     [[nodiscard]] QStringView text() const { return spelt_; }
-    // Where the stretch that a unit of the reading stands for begins and ends in the text read.
+    // Where the stretch that a unit of the reading stands for begins and ends in the text read:
+    // it ends where the next one begins.
     [[nodiscard]] qsizetype start(qsizetype unit) const {
-        return starts_[static_cast<std::size_t>(unit)];
+        return units_[static_cast<std::size_t>(unit)].start;
     }
     [[nodiscard]] qsizetype end(qsizetype unit) const {
-        return ends_[static_cast<std::size_t>(unit)];
+        const auto next = static_cast<std::size_t>(unit) + 1;
+        return next < units_.size() ? units_[next].start : end_;
     }
 
 private:
+    // A unit of the reading and where its stretch begins: eight bytes a unit, as a word may be as
+    // long as a record.
     struct Unit {
         char16_t unit;
-        qsizetype start;
-        qsizetype end;
+        std::uint32_t start;
     };
-    // One pass of a rule over units_: rule(i) reads units from i on, adds what they read as to
-    // next_ and tells how many it read, or 0 where it does not apply.
+    // One pass of a rule over units_: rule(i) reads units from i on, writes what they read as and
+    // tells how many it read, or 0 where it does not apply.
     template <typename Rule>
     void apply(Rule&& rule);
 
     std::vector<Unit> units_;
-    std::vector<Unit> next_;
+    std::size_t written_ = 0;
+    qsizetype end_ = 0;
     QString spelt_;
-    std::vector<qsizetype> starts_;
-    std::vector<qsizetype> ends_;
 };
 
 }  // namespace text
