@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SubstringFinder.h"
 
+#include "Lanes.h"
 #include "VectorLoopGuard.h"
 
 #include <QChar>
 #include <QScopeGuard>
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -19,28 +19,6 @@ constexpr char16_t kDaggerAlef = u'\u0670';
 
 // The buffers of a reading are kept, for the next text, up to a text this long: far above a verse.
 constexpr qsizetype kKeptLength = qsizetype{1} << 20;
-
-// Eight units tested at once, in the processor's vector registers where it has them (a GCC and
-// Clang extension; elsewhere the compiler splits the work into plain operations).
-constexpr qsizetype kLanes = 8;
-using Lanes = std::uint16_t __attribute__((vector_size(2 * kLanes)));
-using Mask = std::int16_t __attribute__((vector_size(2 * kLanes)));
-
-constexpr char16_t asciiFolded(char16_t unit) {
-    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
-}
-
-Lanes load(const char16_t* units) {
-    Lanes lanes;
-    std::memcpy(&lanes, units, sizeof lanes);
-    return lanes;
-}
-
-bool any(Mask mask) {
-    std::uint64_t halves[2];
-    std::memcpy(halves, &mask, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
-}
 
 // Ends at the first unit beyond ASCII: a text of another script is told at once.
 bool isAscii(QStringView s) {
@@ -59,8 +37,7 @@ template <bool kFoldsAscii>
 Mask holds(Lanes lanes, char16_t unit) {
     const auto target = static_cast<std::uint16_t>(unit);
     if constexpr (kFoldsAscii) {
-        const Mask upper = lanes - std::uint16_t{u'A'} < std::uint16_t{26};
-        return (lanes | (std::bit_cast<Lanes>(upper) & std::uint16_t{0x20})) == target;
+        return asciiFolded(lanes) == target;
     } else {
         return lanes == target;
     }
@@ -87,12 +64,8 @@ qsizetype nextPlace(const char16_t* units, qsizetype size, qsizetype from,
         if constexpr (kFoldsAscii) {
             places |= firsts >= std::uint16_t{0x80};
         }
-        if (any(places)) {
-            for (qsizetype lane = 0; lane < kLanes; ++lane) {
-                if (places[lane] != 0) {
-                    return at + lane;
-                }
-            }
+        if (const qsizetype lane = firstLane(places); lane < kLanes) {
+            return at + lane;
         }
     }
     for (; at + length <= size; ++at) {
