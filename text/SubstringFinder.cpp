@@ -299,8 +299,10 @@ SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent ex
             std::all_of(keys_.cbegin(), keys_.cend(), [](std::uint32_t key) { return key < 0x80; });
         if (asciiKeys_) {
             units_.assign(keys_.cbegin(), keys_.cend());
-        } else if (!keys_.empty() && extent_ == Extent::Anywhere &&
-                   FoldedText::readsAlone(rules_)) {
+        }
+        // An ASCII search text too: a text beyond ASCII, of accented letters or of another
+        // script, is read unit by unit where it can be.
+        if (!keys_.empty() && extent_ == Extent::Anywhere && FoldedText::readsAlone(rules_)) {
             byUnits_.emplace(rules_);
             keysHoldAlef_ =
                 std::find(keys_.cbegin(), keys_.cend(), FoldedText::kAlef) != keys_.cend();

@@ -1,19 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UnitKeyReader.h"
 
+#include "Lanes.h"
+
 #include <algorithm>
 
 namespace text {
 
 namespace {
 
-constexpr int kKindShift = 29;
-constexpr std::uint32_t kKeyMask = (1U << kKindShift) - 1;
 constexpr std::uint32_t kKey = static_cast<std::uint32_t>(FoldedText::Alone::Key) + 1;
 constexpr std::uint32_t kSkipped = static_cast<std::uint32_t>(FoldedText::Alone::Skipped) + 1;
 
-std::uint32_t stored(FoldedText::AloneReading reading) {
-    return (static_cast<std::uint32_t>(reading.kind) + 1) << kKindShift | reading.key;
+using WideLanes = std::uint32_t __attribute__((vector_size(4 * kLanes)));
+
+// Eight units from at, each ASCII and so a letter of its own read as itself folded, written as
+// eight keys; false, writing nothing, when one is beyond ASCII.
+bool readAscii(const char16_t* units, std::size_t at, std::uint32_t* keys, std::uint32_t* starts) {
+    const Lanes lanes = load(units + at);
+    if (any(lanes >= std::uint16_t{0x80})) {
+        return false;
+    }
+    const auto folded = __builtin_convertvector(asciiFolded(lanes), WideLanes);
+    const WideLanes places = WideLanes{0, 1, 2, 3, 4, 5, 6, 7} + static_cast<std::uint32_t>(at);
+    std::memcpy(keys, &folded, sizeof folded);
+    std::memcpy(starts, &places, sizeof places);
+    return true;
 }
 
 }  // namespace
@@ -21,12 +33,10 @@ std::uint32_t stored(FoldedText::AloneReading reading) {
 UnitKeyReader::UnitKeyReader(const FoldedText::Rules& rules)
     : rules_(rules), readings_(std::make_shared<std::vector<std::uint32_t>>(0x10000, 0)) {}
 
-std::uint32_t UnitKeyReader::readingOf(char16_t unit) {
-    std::uint32_t& reading = (*readings_)[unit];
-    if (reading == 0) {
-        reading = stored(FoldedText::readAlone(unit, rules_));
-    }
-    return reading;
+std::uint32_t UnitKeyReader::firstReadingOf(char16_t unit) {
+    const FoldedText::AloneReading alone = FoldedText::readAlone(unit, rules_);
+    return (*readings_)[unit] =
+               (static_cast<std::uint32_t>(alone.kind) + 1) << kKindShift | alone.key;
 }
 
 bool UnitKeyReader::read(QStringView text) {
@@ -52,6 +62,17 @@ bool UnitKeyReader::read(QStringView text) {
     // Letters and the marks on them, nearly all a text holds, without a branch between them: a
     // key is written either way and counted only for a letter.
     for (std::size_t i = 0; i < size; ++i) {
+        // Runs of ASCII, nearly all of a text in Latin letters, eight units at a time; a space
+        // alone among letters of another script is told by the unit after it.
+        if (i + kLanes <= size && (units[i] | units[i + 1]) < 0x80) {
+            while (i + kLanes <= size && readAscii(units, i, keys + count, starts + count)) {
+                i += kLanes;
+                count += kLanes;
+            }
+            if (i == size) {
+                break;
+            }
+        }
         std::uint32_t reading = readings[units[i]];
         std::uint32_t kind = reading >> kKindShift;
         if (kind - kKey > kSkipped - kKey) [[unlikely]] {

@@ -34,8 +34,21 @@ public:
     [[nodiscard]] std::size_t count() const { return count_; }
     [[nodiscard]] bool heldDagger() const { return !daggers_.empty(); }
 
+    // How unit reads alone, as read() reads it.
+    [[nodiscard]] FoldedText::AloneReading alone(char16_t unit) {
+        const std::uint32_t reading = readingOf(unit);
+        return {static_cast<FoldedText::Alone>((reading >> kKindShift) - 1), reading & kKeyMask};
+    }
+
 private:
-    [[nodiscard]] std::uint32_t readingOf(char16_t unit);
+    static constexpr int kKindShift = 29;
+    static constexpr std::uint32_t kKeyMask = (1U << kKindShift) - 1;
+
+    [[nodiscard]] std::uint32_t readingOf(char16_t unit) {
+        const std::uint32_t reading = (*readings_)[unit];
+        return reading != 0 ? reading : firstReadingOf(unit);
+    }
+    [[nodiscard]] std::uint32_t firstReadingOf(char16_t unit);
 
     FoldedText::Rules rules_;
     // Each unit's reading, its kind above and its key below, 0 until first met; shared by the
