@@ -580,7 +580,9 @@ std::optional<qsizetype> SubstringFinder::firstByUnits(QStringView s, qsizetype 
     if (!keysHoldAlef_ || !byUnits_->heldDagger()) {
         return first;
     }
-    byUnits_->readDaggersAsAlef();
+    if (!byUnits_->readDaggersAsAlef()) {
+        return std::nullopt;
+    }
     // A hit that starts before the first reading's ends among the keys that start before it and
     // the few after them.
     const std::uint32_t* const starts = byUnits_->starts();

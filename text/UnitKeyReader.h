@@ -12,8 +12,8 @@
 namespace text {
 
 // A searched text's keys as FoldedText gives them, read one UTF-16 unit at a time as each unit
-// reads alone (FoldedText::readAlone()): for a search text that skips every mark, madda, hamza and
-// dagger alef, as a typed one does, nearly every text reads so, at a fraction of the cost.
+// reads alone (FoldedText::readAlone()): for a search text without a madda or hamza, typed or
+// copied with its marks, nearly every text reads so, at a fraction of the cost.
 class UnitKeyReader {
 public:
     // For the rules of a search text for which FoldedText::readsAlone().
@@ -23,8 +23,9 @@ public:
     // on what stands around it, which only the full reading reads.
     [[nodiscard]] bool read(QStringView text);
     // The same text read again, once after read(), with each dagger alef an alef on the letter it
-    // stands on.
-    void readDaggersAsAlef();
+    // stands on; false, reading nothing, where such an alef would carry a madda or hamza that the
+    // first reading kept as a mark.
+    [[nodiscard]] bool readDaggersAsAlef();
     // Gives back the room, which a long text leaves large.
     void release();
 
@@ -35,33 +36,33 @@ public:
     [[nodiscard]] bool heldDagger() const { return !daggers_.empty(); }
 
     // How unit reads alone, as read() reads it.
-    [[nodiscard]] FoldedText::AloneReading alone(char16_t unit) {
-        const std::uint32_t reading = readingOf(unit);
-        return {static_cast<FoldedText::Alone>((reading >> kKindShift) - 1), reading & kKeyMask};
-    }
+    [[nodiscard]] FoldedText::AloneReading alone(char16_t unit);
 
 private:
-    static constexpr int kKindShift = 29;
-    static constexpr std::uint32_t kKeyMask = (1U << kKindShift) - 1;
-
-    [[nodiscard]] std::uint32_t readingOf(char16_t unit) {
-        const std::uint32_t reading = (*readings_)[unit];
+    [[nodiscard]] std::uint64_t readingOf(char16_t unit) {
+        const std::uint64_t reading = (*readings_)[unit];
         return reading != 0 ? reading : firstReadingOf(unit);
     }
-    [[nodiscard]] std::uint32_t firstReadingOf(char16_t unit);
+    [[nodiscard]] std::uint64_t firstReadingOf(char16_t unit);
+    template <bool kKeepsMarks>
+    [[nodiscard]] bool readUnits(const char16_t* units, std::size_t size);
+    [[nodiscard]] std::size_t addMark(std::size_t count, std::uint32_t key, std::uint32_t order);
 
     FoldedText::Rules rules_;
-    // Each unit's reading, its kind above and its key below, 0 until first met; shared by the
-    // copies of a reader, as the rules are the same.
-    std::shared_ptr<std::vector<std::uint32_t>> readings_;
+    // Each unit's reading, all that the reading of a text takes from it at once (see
+    // UnitKeyReader.cpp), 0 until first met; shared by the copies of a reader, as the rules are
+    // the same.
+    std::shared_ptr<std::vector<std::uint64_t>> readings_;
     // Room for a key a unit of the longest text read so far, written only as far as the keys go,
     // so that a text of marks takes little more than itself.
     std::unique_ptr<std::uint32_t[]> keys_;
     std::unique_ptr<std::uint32_t[]> starts_;
     std::size_t room_ = 0;
     std::size_t count_ = 0;
-    // For each dagger alef, how many keys come before it.
+    // For each dagger alef, how many keys come before it: in the text, then among its letter's
+    // marks by class for the second reading.
     std::vector<std::uint32_t> daggers_;
+    bool asAlefReadsAlone_ = true;
 };
 
 }  // namespace text

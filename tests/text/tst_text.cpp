@@ -121,6 +121,14 @@ private slots:
             u"\u0671\u0644\u0631\u064E\u0651\u062D\u06E1\u0645\u064E\u0670\u0646\u0650"_qs, rahman);
         row("pasted with marks, compared", bismillah,
             u"\u0671\u0644\u0631\u0651\u064E\u062D\u0650\u0645\u064E\u0670\u0646\u0650"_qs, {});
+        // Read unit by unit, a dagger alef read as an alef stands among the marks of its letter
+        // by combining class, and carries the madda of a tatweel that the other reading keeps.
+        row("pasted with marks, dagger read as alef after a lower mark",
+            u"\u0646\u0645\u064E\u0670\u0646"_qs, u"\u0645\u064E\u0627"_qs, u"\u0645"_qs);
+        row("pasted with marks, dagger read as alef before a higher mark",
+            u"\u0645\u06E1\u0670\u0645"_qs, u"\u0645\u06E1\u0627"_qs, {});
+        row("pasted with marks, dagger read as alef carries a madda",
+            u"\u0645\u0640\u0670\u0653\u0645"_qs, u"\u0640\u0627\u0645"_qs, u"\u0640"_qs);
         row("a sign and its space skipped", u"\u0643\u0644 \u06DE \u0645\u0646"_qs,
             u"\u0643\u0644 \u0645\u0646"_qs, u"\u0643\u0644 \u06DE \u0645\u0646"_qs);
         row("soft hyphen skipped", u"merci\u00ADful"_qs, u"merciful"_qs, u"merci\u00ADful"_qs);
@@ -220,13 +228,40 @@ private slots:
     // it whole: both must give the same first hit from every start. The alphabet mixes what reads
     // alone (ASCII, accented letters, Arabic letters, marks, hamzas, dagger alefs, a sign that
     // takes the space after it) with what hangs on what stands around it (a combining accent, a
-    // stroke that composes with "<", a letter that folds into two, a surrogate pair).
+    // stroke that composes with "<", a letter that folds into two, a surrogate pair), and units
+    // of the Arabic text that stand together: a dagger alef after a mark of a higher class, and a
+    // tatweel with a dagger alef and a madda, which the alef would carry.
     void position_agreesWithHitsOnRandomTexts() {
-        const QStringList alphabet{
-            u"a"_qs,      u"M"_qs,      u"s"_qs,      u" "_qs,      u"<"_qs,         u"\u00E9"_qs,
-            u"\u00C9"_qs, u"\u0301"_qs, u"\u0338"_qs, u"\u00AD"_qs, u"\u0627"_qs,    u"\u0644"_qs,
-            u"\u0671"_qs, u"\u0647"_qs, u"\u064E"_qs, u"\u0651"_qs, u"\u0670"_qs,    u"\u0654"_qs,
-            u"\u0623"_qs, u"\u06DE"_qs, u"\u0640"_qs, u"\u1F8F"_qs, u"\U0001D400"_qs};
+        const QStringList alphabet{u"a"_qs,
+                                   u"M"_qs,
+                                   u"s"_qs,
+                                   u" "_qs,
+                                   u"<"_qs,
+                                   u"\u00E9"_qs,
+                                   u"\u00C9"_qs,
+                                   u"\u0301"_qs,
+                                   u"\u0338"_qs,
+                                   u"\u00AD"_qs,
+                                   u"\u0627"_qs,
+                                   u"\u0644"_qs,
+                                   u"\u0671"_qs,
+                                   u"\u0647"_qs,
+                                   u"\u064E"_qs,
+                                   u"\u0651"_qs,
+                                   u"\u0670"_qs,
+                                   u"\u0654"_qs,
+                                   u"\u0623"_qs,
+                                   u"\u06DE"_qs,
+                                   u"\u0640"_qs,
+                                   u"\u1F8F"_qs,
+                                   u"\U0001D400"_qs,
+                                   u"\u06E1"_qs,
+                                   u"\u0653"_qs,
+                                   u"\u06E5"_qs,
+                                   u"\u0650"_qs,
+                                   u"\u0645"_qs,
+                                   u"\u0645\u06E1\u0670"_qs,
+                                   u"\u0640\u0670\u0653"_qs};
         const QStringList needles{u"a"_qs,
                                   u"ms"_qs,
                                   u"sMaMs"_qs,
@@ -243,7 +278,13 @@ private slots:
                                   u"\u0644\u0670"_qs,
                                   u"\u0627 \u0627"_qs,
                                   u"\u0623"_qs,
-                                  u"\u0640"_qs};
+                                  u"\u0640"_qs,
+                                  u"\u0645\u064E\u0627"_qs,
+                                  u"\u0627\u064E\u0644"_qs,
+                                  u"\u0645\u06E1\u0627"_qs,
+                                  u"\u0640\u06E1"_qs,
+                                  u"\u06E5\u0627"_qs,
+                                  u"\u0640\u0627\u0645"_qs};
         QRandomGenerator random(20270103);
         const auto randomText = [&](int length) {
             QString text;
