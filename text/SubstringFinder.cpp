@@ -491,11 +491,11 @@ bool SubstringFinder::unitSearch(QStringView s, Take&& take) const {
     // ASCII, which no unit of an ASCII search text matches.
     const auto readAlone = [this](char16_t unit) -> char16_t {
         if constexpr (kOneKeyEach) {
-            const FoldedText::AloneReading reading = byUnits_->alone(unit);
-            if (reading.kind != FoldedText::Alone::Key) {
+            const std::uint32_t key = byUnits_->letterKey(unit);
+            if (key == UnitKeyReader::kNotALetter) {
                 return 0;
             }
-            return reading.key < 0x80 ? static_cast<char16_t>(reading.key) : u'\uFFFF';
+            return key < 0x80 ? static_cast<char16_t>(key) : u'\uFFFF';
         }
         return 0;
     };

@@ -17,7 +17,7 @@ constexpr int kOrderShift = 32;
 constexpr int kClassAfterShift = 40;
 constexpr std::uint64_t kCounted = std::uint64_t{1} << 48;
 constexpr std::uint64_t kBeginsLetter = std::uint64_t{1} << 49;
-constexpr int kKindShift = 56;
+constexpr int kKindShift = UnitKeyReader::kKindShift;
 constexpr std::uint32_t kByteMask = 0xFF;
 constexpr std::uint32_t kPlain = 0xFF;
 constexpr std::uint32_t kAfterLetter = 1;
@@ -71,14 +71,6 @@ UnitKeyReader::UnitKeyReader(const FoldedText::Rules& rules)
 
 std::uint64_t UnitKeyReader::firstReadingOf(char16_t unit) {
     return (*readings_)[unit] = readingOfAlone(FoldedText::readAlone(unit, rules_));
-}
-
-FoldedText::AloneReading UnitKeyReader::alone(char16_t unit) {
-    const std::uint64_t reading = readingOf(unit);
-    const FoldedText::Alone kind = kindOf(reading);
-    const bool mark = kind == FoldedText::Alone::Mark || kind == FoldedText::Alone::Hamza;
-    return {kind, static_cast<std::uint32_t>(reading),
-            static_cast<std::uint8_t>(mark ? reading >> kClassAfterShift & kByteMask : 0)};
 }
 
 bool UnitKeyReader::read(QStringView text) {

@@ -35,10 +35,21 @@ public:
     [[nodiscard]] std::size_t count() const { return count_; }
     [[nodiscard]] bool heldDagger() const { return !daggers_.empty(); }
 
-    // How unit reads alone, as read() reads it.
-    [[nodiscard]] FoldedText::AloneReading alone(char16_t unit);
+    // The key of unit where it reads alone as a letter of its own, kNotALetter otherwise.
+    static constexpr std::uint32_t kNotALetter = ~std::uint32_t{0};
+    [[nodiscard]] std::uint32_t letterKey(char16_t unit) {
+        const std::uint64_t reading = readingOf(unit);
+        return reading >> kKindShift == kLetterKind ? static_cast<std::uint32_t>(reading)
+                                                    : kNotALetter;
+    }
+
+    // Where a unit's reading holds its kind, one above (see UnitKeyReader.cpp).
+    static constexpr int kKindShift = 56;
 
 private:
+    static constexpr std::uint64_t kLetterKind =
+        static_cast<std::uint64_t>(FoldedText::Alone::Key) + 1;
+
     [[nodiscard]] std::uint64_t readingOf(char16_t unit) {
         const std::uint64_t reading = (*readings_)[unit];
         return reading != 0 ? reading : firstReadingOf(unit);
