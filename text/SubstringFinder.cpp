@@ -325,7 +325,9 @@ qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
     if (what_.isEmpty()) {
         return from <= s.size() ? start : 0;
     }
-    if (byUnits_ && !isAscii(s)) {
+    // An ASCII search text is looked for unit by unit in an ASCII text too, without a first look
+    // for a unit beyond ASCII.
+    if (byUnits_ && (asciiKeys_ || !isAscii(s))) {
         if (const std::optional<qsizetype> first = firstByUnits(s, from)) {
             return *first + 1;
         }
