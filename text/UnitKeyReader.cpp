@@ -2,6 +2,8 @@
 #include "UnitKeyReader.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 
 namespace text {
 
@@ -67,10 +69,16 @@ std::uint64_t readingOfAlone(FoldedText::AloneReading alone) {
 }  // namespace
 
 UnitKeyReader::UnitKeyReader(const FoldedText::Rules& rules)
-    : rules_(rules), readings_(std::make_shared<std::vector<std::uint64_t>>(0x10000, 0)) {}
+    : rules_(rules),
+      readings_(static_cast<std::uint64_t*>(std::calloc(0x10000, sizeof(std::uint64_t))),
+                std::free) {
+    if (!readings_) {
+        throw std::bad_alloc();
+    }
+}
 
 std::uint64_t UnitKeyReader::firstReadingOf(char16_t unit) {
-    return (*readings_)[unit] = readingOfAlone(FoldedText::readAlone(unit, rules_));
+    return readings_[unit] = readingOfAlone(FoldedText::readAlone(unit, rules_));
 }
 
 bool UnitKeyReader::read(QStringView text) {
@@ -97,7 +105,7 @@ bool UnitKeyReader::read(QStringView text) {
 // branch between them: a key is written either way and counted only for a letter or a mark kept.
 template <bool kKeepsMarks>
 bool UnitKeyReader::readUnits(const char16_t* units, std::size_t size) {
-    const std::uint64_t* const readings = readings_->data();
+    const std::uint64_t* const readings = readings_.get();
     std::uint32_t* const keys = keys_.get();
     std::uint32_t* const starts = starts_.get();
     std::size_t count = 0;
@@ -177,7 +185,7 @@ bool UnitKeyReader::readUnits(const char16_t* units, std::size_t size) {
 // A mark that a mark of a higher class stands before goes among the marks of its letter, which
 // share its start, after those of a class no higher.
 std::size_t UnitKeyReader::addMark(std::size_t count, std::uint32_t key, std::uint32_t order) {
-    const std::uint64_t* const readings = readings_->data();
+    const std::uint64_t* const readings = readings_.get();
     std::uint32_t* const keys = keys_.get();
     std::uint32_t* const starts = starts_.get();
     const std::uint32_t letterStart = starts[count - 1];
@@ -205,7 +213,7 @@ bool UnitKeyReader::readDaggersAsAlef() {
     if (!asAlefReadsAlone_) {
         return false;
     }
-    const std::uint64_t* const readings = readings_->data();
+    const std::uint64_t* const readings = readings_.get();
     std::uint32_t* const keys = keys_.get();
     std::uint32_t* const starts = starts_.get();
     // The keys of a dagger alef's letter share its start, and its alef goes after those of a class

@@ -51,7 +51,7 @@ private:
         static_cast<std::uint64_t>(FoldedText::Alone::Key) + 1;
 
     [[nodiscard]] std::uint64_t readingOf(char16_t unit) {
-        const std::uint64_t reading = (*readings_)[unit];
+        const std::uint64_t reading = readings_[unit];
         return reading != 0 ? reading : firstReadingOf(unit);
     }
     [[nodiscard]] std::uint64_t firstReadingOf(char16_t unit);
@@ -62,8 +62,9 @@ private:
     FoldedText::Rules rules_;
     // Each unit's reading, all that the reading of a text takes from it at once (see
     // UnitKeyReader.cpp), 0 until first met; shared by the copies of a reader, as the rules are
-    // the same.
-    std::shared_ptr<std::vector<std::uint64_t>> readings_;
+    // the same. Taken zeroed from the system, so that only the pages of the units met are ever
+    // touched.
+    std::shared_ptr<std::uint64_t[]> readings_;
     // Room for a key a unit of the longest text read so far, written only as far as the keys go,
     // so that a text of marks takes little more than itself.
     std::unique_ptr<std::uint32_t[]> keys_;
