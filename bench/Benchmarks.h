@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace bench {
@@ -29,7 +30,9 @@ struct SearchQuery {
     QString text;
     bool caseSensitive;
     int surat;  // 0: the whole text
-    bool expectMatches;
+    // Whether the search must find something; none where it finds what other work on the loose
+    // comparison makes it find, the time being what the row is for.
+    std::optional<bool> expectMatches;
 };
 
 struct AyatQuery {
@@ -70,6 +73,14 @@ inline constexpr std::array<const char*, 2> kScriptCodes{"ar", "ur"};
 inline constexpr char kScriptScan[] = "scan";
 inline constexpr char kScriptSearchCaseSensitive[] = "search_cs";
 inline constexpr char kScriptSearchMarksSkipped[] = "search_ci";
+// The loose search of the Arabic text for what its plain reading leaves to the slower ones: a
+// word in everyday spelling, one typed on a Persian keyboard, one copied with its marks, Latin
+// letters; and of the Spanish text for a word typed without its accent.
+inline constexpr char kScriptArabicCode[] = "ar";
+inline constexpr std::array<const char*, 4> kScriptArabicLoose{"everyday_ci", "keyboard_ci",
+                                                               "marked_ci", "latin_ci"};
+inline constexpr char kScriptAccentsCode[] = "es";
+inline constexpr char kScriptAccentsSkipped[] = "loose_ci";
 inline std::string script(const char* code, const char* row) {
     return std::string("script/") + code + "/" + row;
 }

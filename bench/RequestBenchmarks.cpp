@@ -30,12 +30,12 @@ const QString& notFoundBox() {
 using testsupport::screens::SearchScreenDriver;
 
 QString searchOutcome(benchmark::State& state, const testsupport::FakeHooks& hooks,
-                      bool expectMatches) {
+                      std::optional<bool> expectMatches) {
     const int matches = testsupport::screens::SearchScreenDriver::matchCount(lastBox(hooks));
     if (matches < 0) {
         return QStringLiteral("the search did not complete: ") + lastBox(hooks);
     }
-    if ((matches > 0) != expectMatches) {
+    if (expectMatches && (matches > 0) != *expectMatches) {
         return QStringLiteral("unexpected result count %1").arg(matches);
     }
     state.counters["matches"] = matches;

@@ -31,6 +31,8 @@ constexpr double kMegabyte = 1e6;
 constexpr double kMaxScriptScanRatio = 2;
 constexpr double kMaxScriptCaseSensitiveRatio = 3;
 constexpr double kMaxScriptMarksSkippedRatio = 4;
+constexpr double kMaxArabicLooseRatio = 4;
+constexpr double kMaxAccentsSkippedRatio = 3;
 
 class Checker {
 public:
@@ -138,6 +140,11 @@ void printTargets(const RecordingReporter& table) {
                     kMaxScriptCaseSensitiveRatio);
         check.ratio(row::script(code, row::kScriptSearchMarksSkipped), kMaxScriptMarksSkippedRatio);
     }
+    for (const char* loose : row::kScriptArabicLoose) {
+        check.ratio(row::script(row::kScriptArabicCode, loose), kMaxArabicLooseRatio);
+    }
+    check.ratio(row::script(row::kScriptAccentsCode, row::kScriptAccentsSkipped),
+                kMaxAccentsSkippedRatio);
     check.time(row::kSearchPaintThe, kMaxSearchPaintSeconds);
     for (const char* name : {row::kCraftedBinary, row::kCraftedText, row::kCraftedLoose}) {
         check.time(name, kMaxCraftedSeconds);

@@ -538,30 +538,43 @@ FoldedText::AloneReading FoldedText::readAlone(char16_t unit, const Rules& rules
         return {Alone::Context, 0};
     }
     if (point == kDaggerAlef) {
+        if (rules.dagger == Dagger::Kept) {
+            return {Alone::Mark, point, static_cast<std::uint8_t>(QChar::combiningClass(point))};
+        }
         return {Alone::Dagger, kAlef};
     }
+    // Marks skipped, every madda and hamza stands on a letter.
     if (hamzaBit(point) != 0) {
-        return {Alone::Skipped, 0};
+        if (!rules.keepsMarks) {
+            return {Alone::Skipped, 0};
+        }
+        return {Alone::Hamza, point, static_cast<std::uint8_t>(QChar::combiningClass(point))};
     }
     const auto [units, length] = expansions().of(point);
-    if (length == 1 && (units->traits & kMark) != 0) {
+    const bool mark = length == 1 && (units->traits & kMark) != 0;
+    if (mark && !rules.keepsMarks) {
         return {isSignWithSpace(point) ? Alone::SkippedWithSpace : Alone::Skipped, 0};
     }
-    if (length == 0 || (units->traits & kBeginsLetter) == 0) {
+    // A mark kept that is no starter is its letter's key after those of the marks before it of a
+    // class no higher; a starter, such as the tatweel, is a letter of its own.
+    if (mark && units->combiningClass != 0) {
+        return {Alone::Mark, units->point, units->combiningClass};
+    }
+    if (length == 0 || ((units->traits & kBeginsLetter) == 0 && !mark)) {
         return {Alone::Context, 0};
     }
-    // A letter that reads as one key on its own reads so before a letter or a skipped mark.
+    // A letter that reads as one key on its own reads so before a letter or a mark.
     FoldedText alone;
     alone.read(QStringView(&unit, 1), rules);
     if (alone.keys_.size() == 1 && !alone.heldDagger_) {
-        return {Alone::Key, alone.keys_.front()};
+        return {mark ? Alone::MarkLetter : Alone::Key, alone.keys_.front()};
     }
     return {Alone::Context, 0};
 }
 
 bool FoldedText::readsAlone(const Rules& rules) {
-    return !rules.keepsMarks && !rules.keepsAllHamzas && rules.hamzasKept.isEmpty() &&
-           rules.dagger == Dagger::Dropped;
+    return !rules.keepsAllHamzas && rules.hamzasKept.isEmpty() &&
+           (rules.dagger == Dagger::Dropped || rules.dagger == Dagger::Kept);
 }
 
 FoldedText::Rules FoldedText::rulesForSearched() const {

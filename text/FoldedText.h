@@ -77,17 +77,31 @@ public:
     static constexpr char32_t kAlef = U'\u0627';
 
     // How one UTF-16 unit of a searched text reads whatever stands around it, under rules that
-    // skip the marks and drop every madda and hamza and the dagger alef: as one letter's key
-    // (which closes the letter before), skipped as standing on the letter before (the marks, and
-    // one of the three signs that take the space after them too), a dagger alef (skipped, or an
-    // alef on its letter in the second reading), or Context where what stands around it counts.
-    enum class Alone : std::uint8_t { Context, Key, Skipped, SkippedWithSpace, Dagger };
+    // drop every madda and hamza a letter carries and keep or drop the dagger alef: as one
+    // letter's key (which closes the letter before), skipped as standing on the letter before
+    // (the marks skipped, and one of the three signs that take the space after them too), a
+    // dagger alef dropped (an alef on its letter in the second reading), a Mark kept (a key on the
+    // letter before, among its other marks by combining class), a mark kept that is a letter of
+    // its own (a MarkLetter, which carries no madda or hamza), a madda or Hamza (skipped, or a
+    // Mark on a MarkLetter), or Context where what stands around it counts.
+    enum class Alone : std::uint8_t {
+        Context,
+        Key,
+        Skipped,
+        Mark,
+        SkippedWithSpace,
+        Dagger,
+        MarkLetter,
+        Hamza
+    };
     struct AloneReading {
         Alone kind;
         std::uint32_t key;
+        std::uint8_t combiningClass = 0;  // of a Mark or Hamza
     };
     [[nodiscard]] static AloneReading readAlone(char16_t unit, const Rules& rules);
-    // Whether units read alone under rules: Context for every unit otherwise.
+    // Whether units read alone under rules: Context for every unit otherwise. A madda or hamza
+    // kept would hang on the letter it stands on.
     [[nodiscard]] static bool readsAlone(const Rules& rules);
 
     // One code point of a text decomposed and folded, with what it is to the reading.

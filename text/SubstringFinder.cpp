@@ -2,13 +2,13 @@
 #include "SubstringFinder.h"
 
 #include "EverydaySpelling.h"
+#include "Lanes.h"
 #include "VectorLoopGuard.h"
 
 #include <QChar>
 #include <QScopeGuard>
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -20,28 +20,6 @@ constexpr char16_t kDaggerAlef = u'\u0670';
 
 // The buffers of a reading are kept, for the next text, up to a text this long: far above a verse.
 constexpr qsizetype kKeptLength = qsizetype{1} << 20;
-
-// Eight units tested at once, in the processor's vector registers where it has them (a GCC and
-// Clang extension; elsewhere the compiler splits the work into plain operations).
-constexpr qsizetype kLanes = 8;
-using Lanes = std::uint16_t __attribute__((vector_size(2 * kLanes)));
-using Mask = std::int16_t __attribute__((vector_size(2 * kLanes)));
-
-constexpr char16_t asciiFolded(char16_t unit) {
-    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
-}
-
-Lanes load(const char16_t* units) {
-    Lanes lanes;
-    std::memcpy(&lanes, units, sizeof lanes);
-    return lanes;
-}
-
-bool any(Mask mask) {
-    std::uint64_t halves[2];
-    std::memcpy(halves, &mask, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
-}
 
 // Ends at the first unit beyond ASCII: a text of another script is told at once.
 bool isAscii(QStringView s) {
@@ -60,8 +38,7 @@ template <bool kFoldsAscii>
 Mask holds(Lanes lanes, char16_t unit) {
     const auto target = static_cast<std::uint16_t>(unit);
     if constexpr (kFoldsAscii) {
-        const Mask upper = lanes - std::uint16_t{u'A'} < std::uint16_t{26};
-        return (lanes | (std::bit_cast<Lanes>(upper) & std::uint16_t{0x20})) == target;
+        return asciiFolded(lanes) == target;
     } else {
         return lanes == target;
     }
@@ -74,8 +51,10 @@ char16_t unitAt(const char16_t* units, qsizetype at) {
 
 // The first place at from or after it where a hit of pattern may begin, judged by the pattern's
 // first and last units, eight places at a time; size when there is none. Folding, a place that
-// holds a unit beyond ASCII is given too, for the search to hand the text to the loose reading.
-template <bool kFoldsAscii>
+// holds a unit beyond ASCII is given too, for the search to hand the text to the loose reading or
+// to read that unit alone; with kOneKeyEach, where the units read so, such a unit may also be the
+// last one's.
+template <bool kFoldsAscii, bool kOneKeyEach = false>
 qsizetype nextPlace(const char16_t* units, qsizetype size, qsizetype from,
                     const std::u16string& pattern) {
     const auto length = static_cast<qsizetype>(pattern.size());
@@ -83,22 +62,23 @@ qsizetype nextPlace(const char16_t* units, qsizetype size, qsizetype from,
     for (; at + kLanes + length - 1 <= size; at += kLanes) {
         const Lanes firsts = load(units + at);
         const Lanes lasts = load(units + at + length - 1);
-        Mask places =
-            holds<kFoldsAscii>(firsts, pattern.front()) & holds<kFoldsAscii>(lasts, pattern.back());
+        Mask lastFits = holds<kFoldsAscii>(lasts, pattern.back());
+        if constexpr (kOneKeyEach) {
+            lastFits |= lasts >= std::uint16_t{0x80};
+        }
+        Mask places = holds<kFoldsAscii>(firsts, pattern.front()) & lastFits;
         if constexpr (kFoldsAscii) {
             places |= firsts >= std::uint16_t{0x80};
         }
-        if (any(places)) {
-            for (qsizetype lane = 0; lane < kLanes; ++lane) {
-                if (places[lane] != 0) {
-                    return at + lane;
-                }
-            }
+        if (const qsizetype lane = firstLane(places); lane < kLanes) {
+            return at + lane;
         }
     }
     for (; at + length <= size; ++at) {
+        const qsizetype last = at + length - 1;
         if ((unitAt<kFoldsAscii>(units, at) == pattern.front() &&
-             unitAt<kFoldsAscii>(units, at + length - 1) == pattern.back()) ||
+             (unitAt<kFoldsAscii>(units, last) == pattern.back() ||
+              (kOneKeyEach && units[last] >= 0x80))) ||
             (kFoldsAscii && units[at] >= 0x80)) {
             return at;
         }
@@ -411,8 +391,10 @@ SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent ex
             std::all_of(keys_.cbegin(), keys_.cend(), [](std::uint32_t key) { return key < 0x80; });
         if (asciiKeys_) {
             units_.assign(keys_.cbegin(), keys_.cend());
-        } else if (!keys_.empty() && extent_ == Extent::Anywhere &&
-                   FoldedText::readsAlone(rules_)) {
+        }
+        // An ASCII search text too: a text beyond ASCII, of accented letters or of another
+        // script, is read unit by unit where it can be.
+        if (!keys_.empty() && extent_ == Extent::Anywhere && FoldedText::readsAlone(rules_)) {
             byUnits_.emplace(rules_);
             keysHoldAlef_ =
                 std::find(keys_.cbegin(), keys_.cend(), FoldedText::kAlef) != keys_.cend();
@@ -515,7 +497,9 @@ qsizetype SubstringFinder::writtenPosition(QStringView s, qsizetype start) const
     if (what_.isEmpty()) {
         return from <= s.size() ? start : 0;
     }
-    if (byUnits_ && !isAscii(s)) {
+    // An ASCII search text is looked for unit by unit in an ASCII text too, without a first look
+    // for a unit beyond ASCII.
+    if (byUnits_ && (asciiKeys_ || !isAscii(s))) {
         if (const std::optional<qsizetype> first = firstByUnits(s, from)) {
             return *first + 1;
         }
@@ -676,7 +660,7 @@ void SubstringFinder::releaseLong(QStringView s) const {
 template <typename Take>
 bool SubstringFinder::forEachOccurrence(QStringView s, bool firstOnly, Take&& take) const {
     if (compare_ == Compare::Binary) {
-        unitSearch<false>(s, take);
+        unitSearch<false, false>(s, take);
         return false;
     }
     // A search text that reads as nothing (U+FEFF alone, which folding drops) is found nowhere.
@@ -686,7 +670,7 @@ bool SubstringFinder::forEachOccurrence(QStringView s, bool firstOnly, Take&& ta
     // An ASCII text reads as itself folded, so only an ASCII search text can be in it, or one with
     // a ı, which reads its capital I as ı. The first hit is known before the end of the text, at
     // the first unit beyond ASCII.
-    if (asciiKeys_ ? (firstOnly || isAscii(s)) && unitSearch<true>(s, take)
+    if (asciiKeys_ ? (firstOnly || isAscii(s)) && unitSearch<true, false>(s, take)
                    : rules_.dotless != FoldedText::Dotless::Paired && isAscii(s)) {
         return false;
     }
@@ -709,26 +693,49 @@ bool SubstringFinder::forEachOccurrence(QStringView s, bool firstOnly, Take&& ta
 // Skips, eight places at a time, to where a hit may begin whenever no partial match is open; a
 // mismatch falls back on the longest partial match still open, so no unit is read twice. Folding,
 // gives false at a unit beyond ASCII in the text, or right after a hit, having taken no hit that it
-// could change: the loose reading must search that text.
-template <bool kFoldsAscii, typename Take>
+// could change: the loose reading must search that text. With kOneKeyEach, reads such a unit as it
+// reads alone and gives false only where that is not as one key of its own: keys and units then
+// stand alike, and a unit changes no letter before the one it follows.
+template <bool kFoldsAscii, bool kOneKeyEach, typename Take>
 bool SubstringFinder::unitSearch(QStringView s, Take&& take) const {
     const auto length = static_cast<qsizetype>(units_.size());
     const qsizetype size = s.size();
     const char16_t* units = s.utf16();
+    // A unit beyond ASCII read alone, 0 where it is no key of its own and U+FFFF for a key beyond
+    // ASCII, which no unit of an ASCII search text matches.
+    const auto readAlone = [this](char16_t unit) -> char16_t {
+        if constexpr (kOneKeyEach) {
+            const std::uint32_t key = byUnits_->letterKey(unit);
+            if (key == UnitKeyReader::kNotALetter) {
+                return 0;
+            }
+            return key < 0x80 ? static_cast<char16_t>(key) : u'\uFFFF';
+        }
+        return 0;
+    };
     qsizetype matched = 0;
     for (qsizetype at = 0; at < size;) {
         if (matched == 0) {
-            const qsizetype place = nextPlace<kFoldsAscii>(units, size, at, units_);
+            const qsizetype place = nextPlace<kFoldsAscii, kOneKeyEach>(units, size, at, units_);
             if (place + length > size) {
                 // No place is left for a hit, but the units from at on were not all looked at.
+                if constexpr (kOneKeyEach) {
+                    return std::all_of(units + at, units + size, [&](char16_t unit) {
+                        return unit < 0x80 || readAlone(unit) != 0;
+                    });
+                }
                 return !kFoldsAscii || isAscii(s.sliced(at));
             }
             at = place;
         }
-        if (kFoldsAscii && units[at] >= 0x80) {
-            return false;
+        char16_t unit = unitAt<kFoldsAscii>(units, at);
+        if (kFoldsAscii && unit >= 0x80) {
+            unit = readAlone(unit);
+            if (unit == 0) {
+                return false;
+            }
         }
-        const char16_t unit = unitAt<kFoldsAscii>(units, at++);
+        ++at;
         while (matched > 0 && unit != units_[static_cast<std::size_t>(matched)]) {
             matched = unitFallback_[static_cast<std::size_t>(matched) - 1];
         }
@@ -736,7 +743,7 @@ bool SubstringFinder::unitSearch(QStringView s, Take&& take) const {
             ++matched;
         }
         if (matched == length) {
-            if (kFoldsAscii && at < size && units[at] >= 0x80) {
+            if (kFoldsAscii && at < size && units[at] >= 0x80 && readAlone(units[at]) == 0) {
                 return false;
             }
             if (!take(Hit{at - length, length})) {
@@ -760,6 +767,17 @@ void SubstringFinder::keySearch(Take&& take) const {
 // The first hit at from or after it, -1 for none, in both readings of the dagger alef as the full
 // reading takes them; none when s holds a unit whose reading hangs on what stands around it.
 std::optional<qsizetype> SubstringFinder::firstByUnits(QStringView s, qsizetype from) const {
+    // An ASCII search text in a text of letters alone, as a text in Latin letters mostly is,
+    // is looked for unit by unit: no dagger alef can help find it.
+    if (asciiKeys_) {
+        qsizetype first = -1;
+        if (unitSearch<true, true>(s, [&](Hit hit) {
+                first = hit.start;
+                return first < from;
+            })) {
+            return first >= from ? first : -1;
+        }
+    }
     if (!byUnits_->read(s)) {
         return std::nullopt;
     }
@@ -782,7 +800,9 @@ std::optional<qsizetype> SubstringFinder::firstByUnits(QStringView s, qsizetype 
     if (!keysHoldAlef_ || !byUnits_->heldDagger()) {
         return first;
     }
-    byUnits_->readDaggersAsAlef();
+    if (!byUnits_->readDaggersAsAlef()) {
+        return std::nullopt;
+    }
     // A hit that starts before the first reading's ends among the keys that start before it and
     // the few after them.
     const std::uint32_t* const starts = byUnits_->starts();

@@ -73,7 +73,7 @@ private:
     // only the first hit that take accepts counts, so the hits before it may come again.
     template <typename Take>
     bool forEachOccurrence(QStringView s, bool firstOnly, Take&& take) const;
-    template <bool kFoldsAscii, typename Take>
+    template <bool kFoldsAscii, bool kOneKeyEach, typename Take>
     bool unitSearch(QStringView s, Take&& take) const;
     template <typename Take>
     void keySearch(Take&& take) const;

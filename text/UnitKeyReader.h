@@ -12,8 +12,8 @@
 namespace text {
 
 // A searched text's keys as FoldedText gives them, read one UTF-16 unit at a time as each unit
-// reads alone (FoldedText::readAlone()): for a search text that skips every mark, madda, hamza and
-// dagger alef, as a typed one does, nearly every text reads so, at a fraction of the cost.
+// reads alone (FoldedText::readAlone()): for a search text without a madda or hamza, typed or
+// copied with its marks, nearly every text reads so, at a fraction of the cost.
 class UnitKeyReader {
 public:
     // For the rules of a search text for which FoldedText::readsAlone().
@@ -23,8 +23,9 @@ public:
     // on what stands around it, which only the full reading reads.
     [[nodiscard]] bool read(QStringView text);
     // The same text read again, once after read(), with each dagger alef an alef on the letter it
-    // stands on.
-    void readDaggersAsAlef();
+    // stands on; false, reading nothing, where such an alef would carry a madda or hamza that the
+    // first reading kept as a mark.
+    [[nodiscard]] bool readDaggersAsAlef();
     // Gives back the room, which a long text leaves large.
     void release();
 
@@ -34,21 +35,46 @@ public:
     [[nodiscard]] std::size_t count() const { return count_; }
     [[nodiscard]] bool heldDagger() const { return !daggers_.empty(); }
 
+    // The key of unit where it reads alone as a letter of its own, kNotALetter otherwise.
+    static constexpr std::uint32_t kNotALetter = ~std::uint32_t{0};
+    [[nodiscard]] std::uint32_t letterKey(char16_t unit) {
+        const std::uint64_t reading = readingOf(unit);
+        return reading >> kKindShift == kLetterKind ? static_cast<std::uint32_t>(reading)
+                                                    : kNotALetter;
+    }
+
+    // Where a unit's reading holds its kind, one above (see UnitKeyReader.cpp).
+    static constexpr int kKindShift = 56;
+
 private:
-    [[nodiscard]] std::uint32_t readingOf(char16_t unit);
+    static constexpr std::uint64_t kLetterKind =
+        static_cast<std::uint64_t>(FoldedText::Alone::Key) + 1;
+
+    [[nodiscard]] std::uint64_t readingOf(char16_t unit) {
+        const std::uint64_t reading = readings_[unit];
+        return reading != 0 ? reading : firstReadingOf(unit);
+    }
+    [[nodiscard]] std::uint64_t firstReadingOf(char16_t unit);
+    template <bool kKeepsMarks>
+    [[nodiscard]] bool readUnits(const char16_t* units, std::size_t size);
+    [[nodiscard]] std::size_t addMark(std::size_t count, std::uint32_t key, std::uint32_t order);
 
     FoldedText::Rules rules_;
-    // Each unit's reading, its kind above and its key below, 0 until first met; shared by the
-    // copies of a reader, as the rules are the same.
-    std::shared_ptr<std::vector<std::uint32_t>> readings_;
+    // Each unit's reading, all that the reading of a text takes from it at once (see
+    // UnitKeyReader.cpp), 0 until first met; shared by the copies of a reader, as the rules are
+    // the same. Taken zeroed from the system, so that only the pages of the units met are ever
+    // touched.
+    std::shared_ptr<std::uint64_t[]> readings_;
     // Room for a key a unit of the longest text read so far, written only as far as the keys go,
     // so that a text of marks takes little more than itself.
     std::unique_ptr<std::uint32_t[]> keys_;
     std::unique_ptr<std::uint32_t[]> starts_;
     std::size_t room_ = 0;
     std::size_t count_ = 0;
-    // For each dagger alef, how many keys come before it.
+    // For each dagger alef, how many keys come before it: in the text, then among its letter's
+    // marks by class for the second reading.
     std::vector<std::uint32_t> daggers_;
+    bool asAlefReadsAlone_ = true;
 };
 
 }  // namespace text

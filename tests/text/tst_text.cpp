@@ -122,6 +122,14 @@ private slots:
             u"\u0671\u0644\u0631\u064E\u0651\u062D\u06E1\u0645\u064E\u0670\u0646\u0650"_qs, rahman);
         row("pasted with marks, compared", bismillah,
             u"\u0671\u0644\u0631\u0651\u064E\u062D\u0650\u0645\u064E\u0670\u0646\u0650"_qs, {});
+        // Read unit by unit, a dagger alef read as an alef stands among the marks of its letter
+        // by combining class, and carries the madda of a tatweel that the other reading keeps.
+        row("pasted with marks, dagger read as alef after a lower mark",
+            u"\u0646\u0645\u064E\u0670\u0646"_qs, u"\u0645\u064E\u0627"_qs, u"\u0645"_qs);
+        row("pasted with marks, dagger read as alef before a higher mark",
+            u"\u0645\u06E1\u0670\u0645"_qs, u"\u0645\u06E1\u0627"_qs, {});
+        row("pasted with marks, dagger read as alef carries a madda",
+            u"\u0645\u0640\u0670\u0653\u0645"_qs, u"\u0640\u0627\u0645"_qs, u"\u0640"_qs);
         row("a sign and its space skipped", u"\u0643\u0644 \u06DE \u0645\u0646"_qs,
             u"\u0643\u0644 \u0645\u0646"_qs, u"\u0643\u0644 \u06DE \u0645\u0646"_qs);
         row("soft hyphen skipped", u"merci\u00ADful"_qs, u"merciful"_qs, u"merci\u00ADful"_qs);
@@ -260,6 +268,102 @@ private slots:
                      QStringView(text).indexOf(what, 0, Qt::CaseInsensitive) + 1);
             QCOMPARE(SubstringFinder(what, Compare::Binary).position(text),
                      QStringView(text).indexOf(what, 0, Qt::CaseSensitive) + 1);
+        }
+    }
+
+    // position() reads a text unit by unit wherever each unit's reading allows it, hits() reads
+    // it whole: both must give the same first hit from every start. The alphabet mixes what reads
+    // alone (ASCII, accented letters, Arabic letters, marks, hamzas, dagger alefs, a sign that
+    // takes the space after it) with what hangs on what stands around it (a combining accent, a
+    // stroke that composes with "<", a letter that folds into two, a surrogate pair), and units
+    // of the Arabic text that stand together: a dagger alef after a mark of a higher class, and a
+    // tatweel with a dagger alef and a madda, which the alef would carry.
+    void position_agreesWithHitsOnRandomTexts() {
+        const QStringList alphabet{u"a"_qs,
+                                   u"M"_qs,
+                                   u"s"_qs,
+                                   u" "_qs,
+                                   u"<"_qs,
+                                   u"\u00E9"_qs,
+                                   u"\u00C9"_qs,
+                                   u"\u0301"_qs,
+                                   u"\u0338"_qs,
+                                   u"\u00AD"_qs,
+                                   u"\u0627"_qs,
+                                   u"\u0644"_qs,
+                                   u"\u0671"_qs,
+                                   u"\u0647"_qs,
+                                   u"\u064E"_qs,
+                                   u"\u0651"_qs,
+                                   u"\u0670"_qs,
+                                   u"\u0654"_qs,
+                                   u"\u0623"_qs,
+                                   u"\u06DE"_qs,
+                                   u"\u0640"_qs,
+                                   u"\u1F8F"_qs,
+                                   u"\U0001D400"_qs,
+                                   u"\u06E1"_qs,
+                                   u"\u0653"_qs,
+                                   u"\u06E5"_qs,
+                                   u"\u0650"_qs,
+                                   u"\u0645"_qs,
+                                   u"\u0645\u06E1\u0670"_qs,
+                                   u"\u0640\u0670\u0653"_qs};
+        const QStringList needles{u"a"_qs,
+                                  u"ms"_qs,
+                                  u"sMaMs"_qs,
+                                  u"ssaMe"_qs,
+                                  u"es"_qs,
+                                  u"a<"_qs,
+                                  u"e"_qs,
+                                  u"\u00E9"_qs,
+                                  u"\u0627\u0644"_qs,
+                                  u"\u0644\u0647"_qs,
+                                  u"\u0671\u0644\u0651\u064E\u0647"_qs,
+                                  u"\u0644\u064E"_qs,
+                                  u"\u0651\u064E"_qs,
+                                  u"\u0644\u0670"_qs,
+                                  u"\u0627 \u0627"_qs,
+                                  u"\u0623"_qs,
+                                  u"\u0640"_qs,
+                                  u"\u0645\u064E\u0627"_qs,
+                                  u"\u0627\u064E\u0644"_qs,
+                                  u"\u0645\u06E1\u0627"_qs,
+                                  u"\u0640\u06E1"_qs,
+                                  u"\u06E5\u0627"_qs,
+                                  u"\u0640\u0627\u0645"_qs};
+        QRandomGenerator random(20270103);
+        const auto randomText = [&](int length) {
+            QString text;
+            for (int i = 0; i < length; ++i) {
+                text += alphabet[random.bounded(int(alphabet.size()))];
+            }
+            return text;
+        };
+        for (int round = 0; round < 20000; ++round) {
+            QString what = needles[random.bounded(int(needles.size()))];
+            QString text;
+            if (round % 2 == 0) {
+                // The needle itself with units put between its own: hits and near misses.
+                text = randomText(random.bounded(8));
+                for (const QChar unit : what) {
+                    text += unit + (random.bounded(3) == 0 ? randomText(1) : QString());
+                }
+                text += randomText(random.bounded(8));
+            } else {
+                text = randomText(random.bounded(24));
+                if (round % 3 == 0 && !text.isEmpty()) {
+                    what = text.mid(random.bounded(int(text.size())), 1 + random.bounded(4));
+                }
+            }
+            const SubstringFinder finder(what, Compare::Text);
+            const QList<SubstringFinder::Hit> hits = finder.hits(text);
+            for (qsizetype start = 1; start <= text.size() + 1; start += 1 + random.bounded(3)) {
+                const auto later = std::find_if(hits.cbegin(), hits.cend(), [&](const auto& hit) {
+                    return hit.start >= start - 1;
+                });
+                QCOMPARE(finder.position(text, start), later == hits.cend() ? 0 : later->start + 1);
+            }
         }
     }
 
