@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EverydaySpelling.h"
 
+#include "Lanes.h"
+
 #include <QChar>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 namespace text {
 
@@ -121,23 +121,6 @@ bool changes(QStringView text, qsizetype at, bool marksCount) {
     }
 }
 
-// Eight units tested at once, as the finder's own scans do.
-constexpr qsizetype kLanes = 8;
-using Lanes = std::uint16_t __attribute__((vector_size(2 * kLanes)));
-using Mask = std::int16_t __attribute__((vector_size(2 * kLanes)));
-
-Lanes load(const char16_t* units) {
-    Lanes lanes;
-    std::memcpy(&lanes, units, sizeof lanes);
-    return lanes;
-}
-
-bool any(Mask mask) {
-    std::uint64_t halves[2];
-    std::memcpy(halves, &mask, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
-}
-
 // The lanes that hold unit.
 Mask equal(Lanes lanes, char16_t unit) {
     return lanes == static_cast<std::uint16_t>(unit);
@@ -186,12 +169,8 @@ qsizetype nextCandidate(const char16_t* units, qsizetype size, qsizetype from, b
              (wawsOrYehs(one) | (marksOne & (wawsOrYehs(two) | marksTwo)))) |
             (equal(lanes, kAlef) &
              (alefs(one) | alefs(two) | alefs(three) | (marksOne & marksTwo & marks(three))));
-        if (any(places)) {
-            for (qsizetype lane = 0; lane < kLanes; ++lane) {
-                if (places[lane] != 0) {
-                    return at + lane;
-                }
-            }
+        if (const qsizetype lane = firstLane(places); lane < kLanes) {
+            return at + lane;
         }
     }
     return at < size ? at : size;
