@@ -62,9 +62,9 @@ QList<SubstringFinder::Hit> plainHits(const QString& what, const QString& search
     return hits;
 }
 
-// The hits of the written reading and, for a search text with a space or a unit of the Arabic
-// block, those of the everyday reading of the whole text where none of the first starts at the
-// same place, in order, once each.
+// The hits of the written reading and, for a search text with a unit of the Arabic block or of
+// spaces alone, those of the everyday reading of the whole text where none of the first starts at
+// the same place, in order, once each.
 QList<SubstringFinder::Hit> bothReadings(const QString& what, const QString& searched,
                                          SubstringFinder::Extent extent) {
     const SubstringFinder written(what, Compare::Text, extent, SubstringFinder::Readings::Written);
@@ -73,8 +73,10 @@ QList<SubstringFinder::Hit> bothReadings(const QString& what, const QString& sea
     for (const SubstringFinder::Hit& hit : hits) {
         writtenStarts.append(hit.start);
     }
-    if (std::none_of(what.cbegin(), what.cend(),
-                     [](QChar c) { return c == u' ' || (c >= u'\u0600' && c <= u'\u06FF'); })) {
+    const bool arabic = std::any_of(what.cbegin(), what.cend(),
+                                    [](QChar c) { return c >= u'\u0600' && c <= u'\u06FF'; });
+    const bool spaces = std::all_of(what.cbegin(), what.cend(), [](QChar c) { return c == u' '; });
+    if (!arabic && !spaces) {
         return hits;
     }
     text::EverydaySpelling everyday;

@@ -3,6 +3,7 @@
 
 #include "EverydaySpelling.h"
 #include "Lanes.h"
+#include "LetterRun.h"
 #include "VectorLoopGuard.h"
 
 #include <QChar>
@@ -349,6 +350,8 @@ struct SubstringFinder::Everyday {
     SubstringFinder written;
     qsizetype words;  // the spaces of the search text, which a hit holds as many of
     bool marksCount;
+    // What a verse must hold for its everyday reading to, where the search text tells.
+    std::optional<LetterRun> letters;
     EverydaySpelling spelling;
     std::vector<Hit> hits;
 
@@ -402,30 +405,29 @@ SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent ex
     }
     unitFallback_ = fallbacks(units_);
     // The everyday reading is of the Arabic script, for a search text in it: what its rules write
-    // is Arabic letters and the vocative's space.
+    // is Arabic letters and the vocative's space, which a search text of spaces alone may meet.
     const qsizetype spaces = std::count_if(keys_.cbegin(), keys_.cend(), [](std::uint32_t key) {
         return (key & 0x1FFFFF) == u' ';  // a hamza after a space rides on its key
     });
-    const bool arabic = std::any_of(what_.cbegin(), what_.cend(), [](QChar c) {
-        return c == u' ' || (c >= u'\u0600' && c <= u'\u06FF');
-    });
-    if (readings == Readings::WrittenAndEveryday && compare_ == Compare::Text && arabic) {
-        findSegment();
+    if (readings == Readings::WrittenAndEveryday && compare_ == Compare::Text &&
+        meetsEveryday(what_)) {
+        findKeyRun();
         everyday_ = std::make_shared<Everyday>(
             Everyday{SubstringFinder(what, compare, extent, Readings::Written),
                      spaces,
                      rules_.keepsMarks,
+                     LetterRun::of(keys_, rules_),
                      {},
                      {}});
     }
 }
 
-// The rules write alefs, yehs and the vocative's space, and drop nothing but what stands beside
-// what they write or what the reading skips anyway: a run of the search text's keys without those
-// three stands in the written reading (its dagger alefs dropped) of a verse whose everyday
-// reading holds the search text. A mark or a madda or hamza the search text holds could carry the
-// keys apart, so those search texts have none.
-void SubstringFinder::findSegment() {
+// A cheaper test than the letter run's where the search text is typed without marks, maddas or
+// hamzas and the verse is read by units: the rules write alefs, yehs and the vocative's space, and
+// drop nothing but what stands beside what they write or what the reading skips anyway, so a run
+// of the search text's keys without those three stands in the written reading (its dagger alefs
+// dropped) of a verse whose everyday reading holds the search text.
+void SubstringFinder::findKeyRun() {
     if (rules_.keepsMarks || !rules_.hamzasKept.isEmpty()) {
         return;
     }
@@ -433,14 +435,33 @@ void SubstringFinder::findSegment() {
     for (std::size_t end = 0; end <= keys_.size(); ++end) {
         const std::uint32_t point = end < keys_.size() ? keys_[end] & 0x1FFFFF : u' ';
         if (point == FoldedText::kAlef || point == u'\u064A' || point == u' ') {
-            if (end - begin > segment_.size()) {
-                segment_.assign(keys_.cbegin() + std::ptrdiff_t(begin),
-                                keys_.cbegin() + std::ptrdiff_t(end));
+            if (end - begin > keyRun_.size()) {
+                keyRun_.assign(keys_.cbegin() + std::ptrdiff_t(begin),
+                               keys_.cbegin() + std::ptrdiff_t(end));
             }
             begin = end + 1;
         }
     }
-    segmentFallback_ = fallbacks(segment_);
+    keyRunFallback_ = fallbacks(keyRun_);
+}
+
+bool SubstringFinder::everydayMayHold(QStringView s) const {
+    switch (keyRunSeen_) {
+        case KeyRun::Missing:
+            return false;
+        case KeyRun::Held:
+            return true;
+        case KeyRun::Untold:
+            break;
+    }
+    return !everyday_->letters || everyday_->letters->standsIn(s);
+}
+
+bool SubstringFinder::meetsEveryday(QStringView what) {
+    return std::any_of(what.cbegin(), what.cend(),
+                       [](QChar c) { return c >= u'\u0600' && c <= u'\u06FF'; }) ||
+           (!what.isEmpty() &&
+            std::all_of(what.cbegin(), what.cend(), [](QChar c) { return c == u' '; }));
 }
 
 qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
@@ -448,7 +469,7 @@ qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
     if (!everyday_ || what_.isEmpty() || isAscii(s)) {
         return first;
     }
-    if (segmentMissing_) {
+    if (!everydayMayHold(s)) {
         return first;
     }
     const qsizetype everyday = everydayPosition(s, start, first > 0 ? first - 1 : s.size());
@@ -459,7 +480,7 @@ bool SubstringFinder::holds(QStringView s) const {
     if (writtenPosition(s, 1) > 0) {
         return true;
     }
-    return everyday_ && !what_.isEmpty() && !isAscii(s) && !segmentMissing_ &&
+    return everyday_ && !what_.isEmpty() && !isAscii(s) && everydayMayHold(s) &&
            everydayPosition(s, 1, s.size()) > 0;
 }
 
@@ -493,7 +514,7 @@ qsizetype SubstringFinder::writtenPosition(QStringView s, qsizetype start) const
     guardVectorLoop();
     const auto released = qScopeGuard([&] { releaseLong(s); });
     const qsizetype from = start - 1;
-    segmentMissing_ = false;
+    keyRunSeen_ = KeyRun::Untold;
     if (what_.isEmpty()) {
         return from <= s.size() ? start : 0;
     }
@@ -790,11 +811,13 @@ std::optional<qsizetype> SubstringFinder::firstByUnits(QStringView s, qsizetype 
         return first >= from ? first : -1;
     };
     const qsizetype first = firstHit(byUnits_->count());
-    if (first < 0 && !segment_.empty()) {
-        bool seen = false;
-        searchKeys(segment_, segmentFallback_, byUnits_->keys(), byUnits_->count(),
-                   [&seen](std::size_t) { return !(seen = true); });
-        segmentMissing_ = !seen;
+    if (!keyRun_.empty()) {
+        bool seen = first >= 0;
+        if (!seen) {
+            searchKeys(keyRun_, keyRunFallback_, byUnits_->keys(), byUnits_->count(),
+                       [&seen](std::size_t) { return !(seen = true); });
+        }
+        keyRunSeen_ = seen ? KeyRun::Held : KeyRun::Missing;
     }
     // Only a search text with an alef can find more where the daggers read as alefs.
     if (!keysHoldAlef_ || !byUnits_->heldDagger()) {

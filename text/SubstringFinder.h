@@ -61,6 +61,8 @@ public:
 private:
     struct Everyday;
 
+    // Whether a search text may meet what the everyday rules write.
+    [[nodiscard]] static bool meetsEveryday(QStringView what);
     // position() and eachHit() in the written reading alone.
     [[nodiscard]] qsizetype writtenPosition(QStringView s, qsizetype start) const;
     // The everyday reading's first hit from start on that begins before `before`, 1-based; 0 for
@@ -101,13 +103,16 @@ private:
     // The reading unit by unit, where the search text allows it.
     mutable std::optional<UnitKeyReader> byUnits_;
     bool keysHoldAlef_ = false;
-    // The longest run of keys that a verse's written reading must hold for its everyday one to
-    // hold the search text (findSegment()); empty where there is none to tell. Whether the last
-    // written reading read by units lacked it.
-    void findSegment();
-    std::vector<std::uint32_t> segment_;
-    std::vector<qsizetype> segmentFallback_;
-    mutable bool segmentMissing_ = false;
+    // The longest run of keys without an alef, a yeh or a space (findKeyRun()), empty where the
+    // search text does not tell one; whether the written reading of the text searched last, read
+    // by units, held it.
+    enum class KeyRun : std::uint8_t { Untold, Held, Missing };
+    void findKeyRun();
+    // Whether the everyday reading of s may hold the search text, by the key run or the letters.
+    [[nodiscard]] bool everydayMayHold(QStringView s) const;
+    std::vector<std::uint32_t> keyRun_;
+    std::vector<qsizetype> keyRunFallback_;
+    mutable KeyRun keyRunSeen_ = KeyRun::Untold;
     // The everyday reading, where the search text may meet what its rules write; shared by the
     // copies of a finder, as the search text is the same.
     std::shared_ptr<Everyday> everyday_;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/EverydaySpelling.h"
+#include "text/FoldedText.h"
+#include "text/LetterRun.h"
 #include "text/SubstringFinder.h"
 
 #include <QTest>
@@ -75,6 +77,31 @@ private slots:
         QCOMPARE(words(u"أيها"_qs), QStringList{u"أَيُّهَا"_qs});
         QCOMPARE(words(u"الصلاة"_qs), QStringList{u"ٱلصَّلَوٰةَ"_qs});
         QCOMPARE(words(u"الصلا"_qs), QStringList());
+    }
+
+    // A verse is read in everyday spelling only where it holds the letters of the search text's
+    // longest run without alef, yeh or space, whatever the loose reading skips between them.
+    void letterRun_letsThroughWhatTheReadingSkips_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("stands");
+        QTest::newRow("marks between") << u"الصلاة"_qs << u"ٱلصَّلَوٰةِ"_qs << true;
+        QTest::newRow("another word") << u"الصلاة"_qs << u"ٱلصَّبۡرِ"_qs << false;
+        QTest::newRow("in another order") << u"الصلاة"_qs << u"صَلِّ"_qs << false;
+        QTest::newRow("a tatweel and dagger between, marks typed")
+            << u"ٱلرَّحۡمَٰنِ"_qs << u"ٱلرَّحۡمَـٰنِ"_qs << true;
+        QTest::newRow("a sign and its space between") << u"كلمن"_qs << u"كل۞ من"_qs << true;
+        QTest::newRow("from another keyboard") << u"کتاب"_qs << u"كِتَٰبٌ"_qs << true;
+    }
+    void letterRun_letsThroughWhatTheReadingSkips() {
+        QFETCH(QString, what);
+        QFETCH(QString, text);
+        QFETCH(bool, stands);
+        FoldedText typed;
+        typed.read(what, FoldedText::Rules());
+        const std::optional<LetterRun> run = LetterRun::of(typed.keys(), typed.rulesForSearched());
+        QVERIFY(run);
+        QCOMPARE(run->standsIn(text), stands);
     }
 
     // Each changed word is searched with as many words on either side as the search text
