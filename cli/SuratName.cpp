@@ -3,7 +3,7 @@
 
 #include "NameReading.h"
 #include "QuranJsonNames.h"
-#include "data/AsciiDigits.h"
+#include "TypedNumber.h"
 #include "data/SuratCatalogue.h"
 #include "text/SubstringFinder.h"
 #include "text/TerminalText.h"
@@ -23,20 +23,6 @@ constexpr qsizetype kShortestSkeleton = 2;
 constexpr std::array<QStringView, 4> kSuratWords{u"surah", u"sura", u"surat", u"soorah"};
 constexpr QStringView kSuratWord = u"سورة";
 constexpr QStringView kArabicArticle = u"ال";
-
-// The number text spells in digits, leading zeros allowed; -1 when it is not all digits.
-int digits(QStringView typed) {
-    const QString text = data::asciiDigits(typed);
-    if (text.isEmpty() ||
-        !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
-        return -1;
-    }
-    QStringView number = text;
-    while (number.size() > 1 && number.front() == u'0') {
-        number = number.sliced(1);
-    }
-    return number.size() <= 4 ? number.toInt() : 0;
-}
 
 bool holdsLetterOrDigit(QStringView text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
@@ -203,7 +189,7 @@ QList<int> SuratName::matches(QStringView text) {
 }
 
 std::variant<int, QString> SuratName::resolve(QStringView text) {
-    if (const int number = digits(withoutSuratWord(text)); number >= 0) {
+    if (const int number = typedNumber(withoutSuratWord(text)); number >= 0) {
         return number >= 1 && number <= kSurats ? number : 0;
     }
     if (!holdsLetterOrDigit(text)) {

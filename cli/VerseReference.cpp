@@ -2,7 +2,7 @@
 #include "VerseReference.h"
 
 #include "SuratName.h"
-#include "data/AsciiDigits.h"
+#include "TypedNumber.h"
 #include "text/TerminalText.h"
 
 #include <algorithm>
@@ -15,16 +15,7 @@ namespace {
 // The whole number that typed spells in digits, leading zeros allowed, when it is 1 to highest; 0
 // otherwise.
 int wholeNumber(QStringView typed, int highest) {
-    const QString digits = data::asciiDigits(typed);
-    QStringView text = digits;
-    if (text.isEmpty() ||
-        !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
-        return 0;
-    }
-    while (text.size() > 1 && text.front() == u'0') {
-        text = text.sliced(1);
-    }
-    const int number = text.size() <= 4 ? text.toInt() : 0;
+    const int number = typedNumber(typed);
     return number >= 1 && number <= highest ? number : 0;
 }
 

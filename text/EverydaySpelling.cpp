@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EverydaySpelling.h"
 
+#include "FoldedText.h"
 #include "Lanes.h"
 
 #include <QChar>
@@ -63,11 +64,7 @@ bool wordStartsAt(QStringView text, qsizetype at) {
 
 // Whether a space parts words to the loose reading, which skips the one after these signs.
 bool partsWords(QStringView text, qsizetype space) {
-    if (space == 0) {
-        return true;
-    }
-    const char16_t before = text[space - 1].unicode();
-    return before != u'\u06DD' && before != kRubElHizb && before != u'\u06E9';
+    return space == 0 || !FoldedText::isSignWithSpace(text[space - 1].unicode());
 }
 
 // Where the letter that the marks (and tatweels) right before at stand on begins.
@@ -278,7 +275,7 @@ void EverydaySpelling::read(QStringView text) {
     apply([&](std::size_t i) -> std::size_t {
         const char16_t before = last();
         return unitAt(i) == kTatweel && written_ > 0 && !QChar::isHighSurrogate(before) &&
-                       before != u'\u06DD' && before != kRubElHizb && before != u'\u06E9'
+                       !FoldedText::isSignWithSpace(before)
                    ? 1
                    : 0;
     });

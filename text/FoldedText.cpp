@@ -2,6 +2,7 @@
 #include "FoldedText.h"
 
 #include "SimplifiedChinese.h"
+#include "Text.h"
 
 #include <QChar>
 #include <QHash>
@@ -27,11 +28,6 @@ bool inRange(char32_t point, char32_t first, char32_t last) {
 // The madda and the hamzas above and below, each a bit of the key of the letter they stand on.
 std::uint32_t hamzaBit(char32_t point) {
     return inRange(point, U'\u0653', U'\u0655') ? 1U << (point - U'\u0653') : 0;
-}
-
-// The marks that stand after a space, where a verse of the Arabic text places them.
-bool isSignWithSpace(char32_t point) {
-    return point == U'\u06DD' || point == U'\u06DE' || point == U'\u06E9';
 }
 
 bool isArabicMark(char32_t point) {
@@ -102,9 +98,8 @@ FoldedText::Unit unitOf(char32_t point) {
 // letters of the Persian and Urdu keyboards that Arabic writes otherwise, the Arabic-Indic digits
 // and traditional Chinese characters.
 char32_t oneForm(char32_t point) {
-    if (inRange(point, U'\u0660', U'\u0669') || inRange(point, U'\u06F0', U'\u06F9')) {
-        // Both runs begin at a multiple of 16.
-        return U'0' + (point & 0xF);
+    if (const char32_t digit = asciiDigit(point); digit != point) {
+        return digit;
     }
     switch (point) {
         case U'\u2018':
@@ -528,6 +523,10 @@ std::size_t FoldedText::readLetter(const std::uint32_t* units, std::size_t count
         }
     }
     return next;
+}
+
+bool FoldedText::isSignWithSpace(char32_t point) {
+    return point == U'\u06DD' || point == U'\u06DE' || point == U'\u06E9';
 }
 
 FoldedText::AloneReading FoldedText::readAlone(char16_t unit, const Rules& rules) {

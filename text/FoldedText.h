@@ -73,6 +73,10 @@ public:
     // their dagger alefs are dropped (the other reading reads them as alef).
     [[nodiscard]] Rules rulesForSearched() const;
 
+    // Whether point is one of the signs that stand after a space, where a verse of the Arabic text
+    // places them, and that a reading skipping the marks skips with the one space after them.
+    [[nodiscard]] static bool isSignWithSpace(char32_t point);
+
     // The alef that an alef wasla and a dagger alef read as, where they do.
     static constexpr char32_t kAlef = U'\u0627';
 

@@ -38,10 +38,6 @@ bool standsBetween(char16_t unit) {
            inRange(unit, u'\u06D6', u'\u06ED') || unit == u'\u00AD';
 }
 
-bool isSignWithSpace(char16_t unit) {
-    return unit == u'\u06DD' || unit == u'\u06DE' || unit == u'\u06E9';
-}
-
 // The letters of the Arabic text from the commonest: the rarest of a run is the one scanned for.
 constexpr std::u16string_view kByFrequency =
     u"\u0627\u0644\u0646\u0645\u0648\u064A\u0647\u0631\u0628\u062A\u0643\u0639\u0641\u0642\u0633"
@@ -113,7 +109,7 @@ bool LetterRun::standsAround(QStringView text, qsizetype at) const {
     const qsizetype size = text.size();
     const auto skippable = [&](qsizetype i) {
         return standsBetween(units[i]) ||
-               (units[i] == u' ' && i > 0 && isSignWithSpace(units[i - 1]));
+               (units[i] == u' ' && i > 0 && FoldedText::isSignWithSpace(units[i - 1]));
     };
     qsizetype back = at;
     for (std::size_t letter = anchor_; letter-- > 0;) {

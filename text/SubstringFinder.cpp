@@ -406,11 +406,11 @@ SubstringFinder::SubstringFinder(const QString& what, Compare compare, Extent ex
     unitFallback_ = fallbacks(units_);
     // The everyday reading is of the Arabic script, for a search text in it: what its rules write
     // is Arabic letters and the vocative's space, which a search text of spaces alone may meet.
-    const qsizetype spaces = std::count_if(keys_.cbegin(), keys_.cend(), [](std::uint32_t key) {
-        return (key & 0x1FFFFF) == u' ';  // a hamza after a space rides on its key
-    });
     if (readings == Readings::WrittenAndEveryday && compare_ == Compare::Text &&
         meetsEveryday(what_)) {
+        const qsizetype spaces = std::count_if(keys_.cbegin(), keys_.cend(), [](std::uint32_t key) {
+            return (key & 0x1FFFFF) == u' ';  // a hamza after a space rides on its key
+        });
         findKeyRun();
         everyday_ = std::make_shared<Everyday>(
             Everyday{SubstringFinder(what, compare, extent, Readings::Written),
@@ -445,7 +445,10 @@ void SubstringFinder::findKeyRun() {
     keyRunFallback_ = fallbacks(keyRun_);
 }
 
-bool SubstringFinder::everydayMayHold(QStringView s) const {
+bool SubstringFinder::everydayMayFind(QStringView s) const {
+    if (!everyday_ || what_.isEmpty() || isAscii(s)) {
+        return false;
+    }
     switch (keyRunSeen_) {
         case KeyRun::Missing:
             return false;
@@ -466,10 +469,7 @@ bool SubstringFinder::meetsEveryday(QStringView what) {
 
 qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
     const qsizetype first = writtenPosition(s, start);
-    if (!everyday_ || what_.isEmpty() || isAscii(s)) {
-        return first;
-    }
-    if (!everydayMayHold(s)) {
+    if (!everydayMayFind(s)) {
         return first;
     }
     const qsizetype everyday = everydayPosition(s, start, first > 0 ? first - 1 : s.size());
@@ -477,11 +477,8 @@ qsizetype SubstringFinder::position(QStringView s, qsizetype start) const {
 }
 
 bool SubstringFinder::holds(QStringView s) const {
-    if (writtenPosition(s, 1) > 0) {
-        return true;
-    }
-    return everyday_ && !what_.isEmpty() && !isAscii(s) && everydayMayHold(s) &&
-           everydayPosition(s, 1, s.size()) > 0;
+    return writtenPosition(s, 1) > 0 ||
+           (everydayMayFind(s) && everydayPosition(s, 1, s.size()) > 0);
 }
 
 // The first everyday hit from start on that starts before `before`.

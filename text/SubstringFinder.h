@@ -108,8 +108,9 @@ private:
     // by units, held it.
     enum class KeyRun : std::uint8_t { Untold, Held, Missing };
     void findKeyRun();
-    // Whether the everyday reading of s may hold the search text, by the key run or the letters.
-    [[nodiscard]] bool everydayMayHold(QStringView s) const;
+    // Whether the everyday reading of s may hold the search text, by the key run or the letters:
+    // asked right after the written reading of s.
+    [[nodiscard]] bool everydayMayFind(QStringView s) const;
     std::vector<std::uint32_t> keyRun_;
     std::vector<qsizetype> keyRunFallback_;
     mutable KeyRun keyRunSeen_ = KeyRun::Untold;

@@ -27,6 +27,14 @@ double readNumber(const QString& s, bool* ok = nullptr) {
 
 }  // namespace
 
+QString asciiDigits(QStringView text) {
+    QString ascii = text.toString();
+    for (QChar& c : ascii) {
+        c = QChar(static_cast<char16_t>(asciiDigit(c.unicode())));
+    }
+    return ascii;
+}
+
 QString trim(const QString& s) {
     qsizetype first = 0;
     qsizetype last = s.size();

@@ -28,6 +28,18 @@ enum class Compare { Binary, Text };
 // A whole number in decimal digits, with no leading space.
 [[nodiscard]] QString decimal(qint64 n);
 
+// The ASCII digit that an Arabic-Indic digit (U+0660 to U+0669) or an extended Arabic-Indic one
+// (U+06F0 to U+06F9, the Persian and Urdu keyboards') stands for; any other character as it is.
+[[nodiscard]] constexpr char32_t asciiDigit(char32_t point) {
+    // Both runs begin at a multiple of 16.
+    return (point >= U'\u0660' && point <= U'\u0669') || (point >= U'\u06F0' && point <= U'\u06F9')
+               ? U'0' + (point & 0xF)
+               : point;
+}
+// text with each of those digits as its ASCII one, so that a number typed on an Arabic-script
+// keyboard reads as one.
+[[nodiscard]] QString asciiDigits(QStringView text);
+
 // s as one run of its own direction inside a sentence of another (between U+2068 and U+2069) when
 // it holds a right-to-left letter, so that a sentence around it reads in order; otherwise s itself.
 [[nodiscard]] QString isolated(const QString& s);

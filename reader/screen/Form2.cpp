@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form2.h"
 
-#include "data/AsciiDigits.h"
 #include "data/Database.h"
 #include "data/Module1.h"
 #include "data/RecordScan.h"
@@ -231,7 +230,7 @@ void Form2::ShowSurat() {
 void Form2::ShowAyat() {
     try {
         // A number typed on an Arabic-script keyboard is the number it shows.
-        const QString ayatText = data::asciiDigits(AyatNo->text());
+        const QString ayatText = text::asciiDigits(AyatNo->text());
         const QString suratText = SuratList1->currentText();
         if (text::trim(ayatText).isEmpty()) {
             ui::tellInputError(QStringLiteral("Please enter an Ayat number first !"));
